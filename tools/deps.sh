@@ -1,0 +1,42 @@
+# Sourced by ./run and ./test: installs the Debian packages the project needs, then
+# configures and builds incrementally into build/.
+
+HVAC_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+               libbenchmark-dev fonts-arphic-uming)
+
+hvac_missing_packages() {
+    local pkg
+    for pkg in "${HVAC_PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed' \
+            || printf '%s\n' "$pkg"
+    done
+}
+
+hvac_install_missing() {
+    local missing
+    mapfile -t missing < <(hvac_missing_packages "$@")
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]} ..." >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq >&2 && apt-get install -y -qq "${missing[@]}" >&2 || {
+        echo "apt-get could not install: ${missing[*]}" >&2
+        exit 1
+    }
+}
+
+hvac_build() {
+    local root="$1"
+    shift
+    if [ ! -f "$root/build/CMakeCache.txt" ]; then
+        cmake -S "$root" -B "$root/build" "$@" >/dev/null || exit 1
+    fi
+    cmake --build "$root/build" -j"$(nproc)" -- --no-print-directory >/dev/null || {
+        echo "Build failed; rerun 'cmake --build build' to see the errors." >&2
+        exit 1
+    }
+}

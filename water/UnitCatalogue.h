@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+enum class UnitFamily { FanCoil, VariableAirVolume, AirHandling };
+
+// One terminal unit of the catalogue. Fan-coil and air-handling units have one flow (`flow`);
+// a variable-air-volume unit has its full-fresh-air flow in `flow` and its mixed-air flow in
+// `mixedFlow`. Flows in m³/h.
+struct UnitEntry {
+    const char* caption;
+    unsigned short id;
+    const char* symbol;
+    UnitFamily family;
+    double flow;
+    double mixedFlow;
+};
+
+struct AirSupplyButton {
+    const char* caption;
+    unsigned short id;
+    const char* symbol;
+};
+
+inline constexpr int kUnitCount = 50;
+
+// In the order of the unit handlers OnRadio1 .. OnRadio50.
+extern const std::array<UnitEntry, kUnitCount> kUnits;
+// "全新风", then "混合风".
+extern const std::array<AirSupplyButton, 2> kAirSupplyButtons;
+
+inline constexpr const char* kChooseAirSupplyReminder = "请选择变风量空调器是否全新风!";
