@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Wnd.h"
+
+// A dialog made from a template resource, run modally.
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Creates the window, calls OnInitDialog, runs until EndDialog; -1 when the window cannot
+    // be created.
+    virtual INT_PTR DoModal();
+    void EndDialog(int result);
+
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+    static const MessageMap* GetThisMessageMap();
+
+    virtual BOOL OnInitDialog(); // shows the members in the fields once
+    virtual void OnOK();         // takes the fields in; ends with IDOK when they pass
+    virtual void OnCancel();     // ends with IDCANCEL
+
+    UINT TemplateId() const { return m_templateId; }
+    CWnd* Parent() const { return m_parent; }
+    bool IsRunning() const { return m_running; }
+
+protected:
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    UINT m_templateId;
+    CWnd* m_parent;
+    bool m_running = false;
+    int m_result = 0;
+};

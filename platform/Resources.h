@@ -1,0 +1,49 @@
+#pragma once
+
+#include "DialogTemplate.h"
+#include "WinTypes.h"
+
+#include <cstddef>
+#include <vector>
+
+struct StringResource {
+    UINT id;
+    const char* text;
+};
+
+struct IconResource {
+    UINT id;
+    const unsigned char* data; // an ICO file
+    std::size_t size;
+};
+
+struct VersionResource {
+    const char* fileVersion;    // "1, 0, 0, 1"
+    const char* productVersion;
+    const char* internalName;
+    const char* originalFilename;
+    const char* fileDescription;
+    const char* productName;
+    const char* legalCopyright;
+};
+
+struct ResourceTable {
+    std::vector<const DialogTemplate*> dialogs;
+    std::vector<StringResource> strings;
+    std::vector<IconResource> icons;
+    VersionResource version;
+};
+
+// Each program defines its resources here; the platform finds templates, strings and icons in
+// them.
+const ResourceTable& ModuleResources();
+
+namespace platform {
+const ResourceTable& ActiveResources();
+// Tests put other resources in place; nullptr returns to the module's own.
+void OverrideResources(const ResourceTable* table);
+
+const DialogTemplate* FindDialogTemplate(UINT id);
+const char* FindString(UINT id); // nullptr when missing
+const IconResource* FindIcon(UINT id);
+} // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "MessageMap.h"
+#include "WinTypes.h"
+
+#include <memory>
+
+class CDataExchange;
+class CMenu;
+
+namespace platform {
+struct NativeWindow;
+}
+
+// A window: a dialog or one of its controls.
+class CWnd : public CCmdTarget {
+public:
+    CWnd();
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // Routes the message through the message maps; unhandled messages get the platform's
+    // default handling.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* pDX);
+
+    CMenu* GetSystemMenu(BOOL revert);
+    HICON SetIcon(HICON icon, BOOL big);
+    BOOL IsIconic() const;
+    void GetClientRect(CRect* rect) const;
+    void SetWindowText(LPCTSTR text);
+    BOOL IsWindowEnabled() const;
+    BOOL EnableWindow(BOOL enable = TRUE);
+
+    // Default handlers, reached when a class's map passes a message on.
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+
+    platform::NativeWindow* Native() const { return m_native.get(); }
+    platform::NativeWindow& AttachNative(); // creates the native side on first use
+
+protected:
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    std::unique_ptr<platform::NativeWindow> m_native;
+};

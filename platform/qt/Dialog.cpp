@@ -1,0 +1,103 @@
+#include "Dialog.h"
+
+#include "DialogWindow.h"
+#include "ModalObserver.h"
+#include "Native.h"
+#include "Resources.h"
+#include "WinApp.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace platform {
+DialogWindow* DialogOf(const CDialog& dialog) {
+    return dialog.Native() ? dialog.Native()->dialog : nullptr;
+}
+} // namespace platform
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
+
+CDialog::~CDialog() = default;
+
+const MessageMap* CDialog::GetThisMessageMap() {
+    static const MessageMap map{&CWnd::GetThisMessageMap,
+                                {
+                                    msg::Command(IDOK, &CDialog::OnOK),
+                                    msg::Command(IDCANCEL, &CDialog::OnCancel),
+                                }};
+    return &map;
+}
+
+INT_PTR CDialog::DoModal() {
+    const DialogTemplate* tmpl = platform::FindDialogTemplate(m_templateId);
+    if (!tmpl) {
+        return -1;
+    }
+    // A dialog without a parent is owned by the main window, so that it stays above it.
+    CWnd* owner = m_parent;
+    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd != this) {
+        owner = AfxGetApp()->m_pMainWnd;
+    }
+    QWidget* ownerWidget = owner && owner->Native() ? owner->Native()->widget.data() : nullptr;
+
+    auto* window = new platform::DialogWindow(*this, *tmpl, ownerWidget);
+    platform::NativeWindow& native = AttachNative();
+    native.widget = window;
+    native.dialog = window;
+    if (!ownerWidget) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            window->move(screen->availableGeometry().center() - window->rect().center());
+        }
+    }
+
+    m_running = true;
+    m_result = 0;
+    if (OnInitDialog()) {
+        window->FocusFirstTabStop();
+    }
+    platform::ModalObserver* observer = platform::CurrentModalObserver();
+    if (observer) {
+        observer->DialogOpened(*this);
+    }
+    if (m_running) {
+        window->exec();
+    }
+    m_running = false;
+    if (observer) {
+        observer->DialogEnded(*this);
+    }
+    native.widget = nullptr;
+    native.dialog = nullptr;
+    delete window;
+    return m_result;
+}
+
+void CDialog::EndDialog(int result) {
+    m_result = result;
+    m_running = false;
+    if (platform::DialogWindow* window = platform::DialogOf(*this)) {
+        window->done(result);
+    }
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE)) {
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) {
+        // Closing a dialog is its cancel command.
+        return SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+    return CWnd::DefWindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,452 @@
+#include "DialogWindow.h"
+
+#include "Dialog.h"
+#include "Icons.h"
+#include "Native.h"
+#include "WinTypes.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QWindow>
+
+#include <map>
+
+namespace platform {
+namespace {
+
+// A Windows button takes a click anywhere in its rectangle, not only on its label.
+class DialogRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class DialogCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// List rows are one font height tall, as in a plain list box.
+class FontHeightRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(option.fontMetrics.height());
+        return size;
+    }
+};
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
+
+// '&' marks a mnemonic in a caption; "&&" is a literal '&'.
+QString WithoutMnemonic(const QString& caption) {
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+Qt::Alignment TextAlignment(unsigned style, Qt::Alignment vertical) {
+    Qt::Alignment h = Qt::AlignLeft;
+    if (style & cs::Right) {
+        h = Qt::AlignRight;
+    } else if (style & cs::Center) {
+        h = Qt::AlignHCenter;
+    }
+    return h | ((style & cs::VCenter) ? Qt::AlignVCenter : vertical);
+}
+
+bool IsButton(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::DefPushButton ||
+           kind == ControlKind::AutoRadioButton || kind == ControlKind::AutoCheckBox;
+}
+
+bool TakesFocus(ControlKind kind) {
+    return IsButton(kind) || kind == ControlKind::Edit || kind == ControlKind::ListBox;
+}
+
+int MulDiv(int a, int b, int c) {
+    const long long p = static_cast<long long>(a) * b;
+    return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
+}
+
+struct SystemItem {
+    UINT id;
+    const char* text;
+};
+constexpr SystemItem kSystemItems[] = {
+    {SC_RESTORE, "还原(&R)"},
+    {SC_MOVE, "移动(&M)"},
+    {SC_MINIMIZE, "最小化(&N)"},
+};
+
+} // namespace
+
+int DialogUnits::X(int du) const { return MulDiv(du, baseX, 4); }
+int DialogUnits::Y(int du) const { return MulDiv(du, baseY, 8); }
+
+QFont DialogFont(const char* face, int pointSize) {
+    QFont font;
+    const QString name = Text(face);
+    QStringList families{name};
+    if (name == QStringLiteral("宋体") || name.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0) {
+        // Song-style faces first, so that Chinese shows in the look it was laid out for.
+        families = {QStringLiteral("SimSun"),           QStringLiteral("宋体"),
+                    QStringLiteral("NSimSun"),          QStringLiteral("AR PL UMing CN"),
+                    QStringLiteral("AR PL SungtiL GB"), QStringLiteral("Noto Serif CJK SC"),
+                    QStringLiteral("Source Han Serif SC"), QStringLiteral("Noto Sans CJK SC"),
+                    QStringLiteral("WenQuanYi Zen Hei")};
+    }
+    font.setFamilies(families);
+    font.setPointSize(pointSize > 0 ? pointSize : 9);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+DialogUnits UnitsForFont(const QFont& font) {
+    const QFontMetrics fm(font);
+    const int letters =
+        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return DialogUnits{(letters / 26 + 1) / 2, fm.height()};
+}
+
+DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& tmpl, QWidget* parent)
+    : QDialog(parent), m_owner(owner), m_template(tmpl) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    Qt::WindowFlags flags = (tmpl.style & ds::AppWindow) && !parent ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (tmpl.style & ds::SysMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (tmpl.style & ds::MinimizeBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    setWindowFlags(flags);
+    setWindowTitle(Text(tmpl.title));
+
+    const QFont font = DialogFont(tmpl.fontFace, tmpl.pointSize);
+    setFont(font);
+    m_units = UnitsForFont(font);
+    setFixedSize(m_units.X(tmpl.cx), m_units.Y(tmpl.cy));
+
+    BuildControls();
+
+    for (const SystemItem& item : kSystemItems) {
+        m_systemMenu.AppendMenu(MF_STRING, item.id, item.text);
+    }
+    m_systemMenu.AppendMenu(MF_SEPARATOR);
+    m_systemMenu.AppendMenu(MF_STRING, SC_CLOSE, "关闭(&C)\tAlt+F4");
+
+    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this,
+            [this] { m_owner.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { TrackDefaultButton(now); });
+}
+
+DialogWindow::~DialogWindow() = default;
+
+void DialogWindow::BuildControls() {
+    std::map<int, QButtonGroup*> radioGroups;
+    int group = -1;
+    QWidget* previousFocusable = nullptr;
+    QString lastTextCaption;
+
+    for (const ControlTemplate& c : m_template.controls) {
+        if ((c.style & cs::Group) || group < 0) {
+            ++group; // the first control opens the first group
+        }
+        QWidget* w = CreateControl(c);
+        w->setGeometry(m_units.X(c.x), m_units.Y(c.y), m_units.X(c.cx), m_units.Y(c.cy));
+        if (c.kind == ControlKind::Icon) {
+            w->resize(32, 32); // an icon control takes the icon's size
+        }
+        w->setEnabled(!(c.style & cs::Disabled));
+
+        const QString caption = WithoutMnemonic(Text(c.caption));
+        if (c.kind == ControlKind::Text) {
+            lastTextCaption = caption;
+        }
+        const bool namedByText = c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox;
+        w->setAccessibleName(namedByText ? lastTextCaption : caption);
+
+        if (TakesFocus(c.kind)) {
+            // Tab reaches tab stops only; a click focuses any of these controls.
+            w->setFocusPolicy((c.style & cs::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+            if (previousFocusable) {
+                QWidget::setTabOrder(previousFocusable, w);
+            }
+            previousFocusable = w;
+        } else {
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+
+        if (c.kind == ControlKind::AutoRadioButton) {
+            QButtonGroup*& g = radioGroups[group];
+            if (!g) {
+                g = new QButtonGroup(this);
+                g->setExclusive(true);
+            }
+            g->addButton(static_cast<QAbstractButton*>(w));
+        }
+        if (IsButton(c.kind)) {
+            const int id = c.id;
+            connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
+                    [this, id] { NotifyClicked(id); });
+        }
+        m_controls.push_back({c.id, c.kind, c.style, w, c.caption ? c.caption : ""});
+    }
+    // Group boxes only frame: they lie beneath the controls and let clicks through.
+    for (const ControlInfo& info : m_controls) {
+        if (info.kind == ControlKind::GroupBox) {
+            info.widget->lower();
+        }
+    }
+}
+
+QWidget* DialogWindow::CreateControl(const ControlTemplate& c) {
+    const QString caption = Text(c.caption);
+    switch (c.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto* b = new QPushButton(caption, this);
+        b->setAutoDefault(false);
+        b->setDefault(c.kind == ControlKind::DefPushButton);
+        return b;
+    }
+    case ControlKind::AutoRadioButton:
+        return new DialogRadioButton(caption, this);
+    case ControlKind::AutoCheckBox:
+        return new DialogCheckBox(caption, this);
+    case ControlKind::GroupBox: {
+        auto* g = new QGroupBox(caption, this);
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return g;
+    }
+    case ControlKind::Text: {
+        QString shown = caption;
+        if (!(c.style & cs::NoPrefix)) {
+            shown = WithoutMnemonic(caption);
+        }
+        auto* l = new QLabel(shown, this);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(TextAlignment(c.style, Qt::AlignTop));
+        return l;
+    }
+    case ControlKind::Edit: {
+        auto* e = new QLineEdit(this);
+        e->setFrame((c.style & cs::Border) != 0);
+        e->setAlignment(TextAlignment(c.style, Qt::AlignVCenter));
+        return e;
+    }
+    case ControlKind::ListBox: {
+        auto* l = new QListWidget(this);
+        l->setItemDelegate(new FontHeightRows(l));
+        l->setUniformItemSizes(true);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setVerticalScrollBarPolicy((c.style & cs::VScroll) ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+        l->setFrameShape((c.style & (cs::Border | cs::StaticEdge)) ? QFrame::StyledPanel
+                                                                   : QFrame::NoFrame);
+        return l;
+    }
+    case ControlKind::Icon: {
+        auto* l = new QLabel(this);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (IconData* icon = LoadIconResource(caption.toUInt())) {
+            l->setPixmap(icon->image);
+        }
+        return l;
+    }
+    }
+    return new QWidget(this);
+}
+
+const ControlInfo* DialogWindow::Control(int id) const {
+    for (const ControlInfo& info : m_controls) {
+        if (info.id == id && id != IDC_STATIC) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+const ControlInfo* DialogWindow::ControlOf(const QWidget* widget) const {
+    for (const ControlInfo& info : m_controls) {
+        if (info.widget == widget) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+int DialogWindow::DefaultButtonId() const {
+    for (const ControlInfo& info : m_controls) {
+        if (info.kind == ControlKind::DefPushButton) {
+            return info.id;
+        }
+    }
+    return IDOK;
+}
+
+void DialogWindow::NotifyClicked(int id) {
+    m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
+}
+
+void DialogWindow::SendCommand(int id) { NotifyClicked(id); }
+
+void DialogWindow::FocusFirstTabStop() {
+    for (const ControlInfo& info : m_controls) {
+        if ((info.style & cs::TabStop) && info.widget->isEnabled() && TakesFocus(info.kind)) {
+            info.widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+// The focused push button looks like the default one, as Enter would press it.
+void DialogWindow::TrackDefaultButton(QWidget* focused) {
+    if (!focused || focused->window() != this) {
+        return;
+    }
+    const ControlInfo* info = ControlOf(focused);
+    const bool pushFocused = info && (info->kind == ControlKind::PushButton ||
+                                      info->kind == ControlKind::DefPushButton);
+    for (const ControlInfo& c : m_controls) {
+        if (c.kind == ControlKind::PushButton || c.kind == ControlKind::DefPushButton) {
+            const bool isDefault =
+                pushFocused ? c.widget == focused : c.kind == ControlKind::DefPushButton;
+            static_cast<QPushButton*>(c.widget)->setDefault(isDefault);
+        }
+    }
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter presses the focused push button, otherwise the default button.
+        const ControlInfo* focused = ControlOf(focusWidget());
+        if (focused && (focused->kind == ControlKind::PushButton ||
+                        focused->kind == ControlKind::DefPushButton)) {
+            static_cast<QPushButton*>(focused->widget)->click();
+        } else {
+            const ControlInfo* def = Control(DefaultButtonId());
+            if (!def || def->widget->isEnabled()) {
+                SendCommand(def ? def->id : IDOK);
+            }
+        }
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        SendCommand(IDCANCEL);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The close box is the system menu's close command.
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    m_owner.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+    QPaintEvent* outer = m_paintEvent;
+    m_paintEvent = event;
+    m_owner.SendMessage(WM_PAINT, 0, 0);
+    m_paintEvent = outer;
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // A right-click on the dialog's background (or a text or frame on it) opens the system menu.
+    QWidget* under = childAt(event->pos());
+    const ControlInfo* info = under ? ControlOf(under) : nullptr;
+    if (under && (!info || TakesFocus(info->kind))) {
+        event->ignore();
+        return;
+    }
+    ShowSystemMenu(event->globalPos());
+    event->accept();
+}
+
+void DialogWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        update();
+    }
+    QDialog::changeEvent(event);
+}
+
+void DialogWindow::ShowSystemMenu(QPoint globalPos) {
+    QMenu menu(this);
+    const bool minimized = isMinimized();
+    for (const CMenu::Item& item : m_systemMenu.Items()) {
+        if (item.flags & MF_SEPARATOR) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(QString::fromUtf8(item.text.str().c_str()));
+        action->setData(item.id);
+        bool enabled = !(item.flags & (MF_GRAYED | MF_DISABLED));
+        if (item.id == SC_RESTORE) {
+            enabled = enabled && (minimized || isMaximized());
+        } else if (item.id == SC_MINIMIZE || item.id == SC_MOVE) {
+            enabled = enabled && !minimized;
+        }
+        action->setEnabled(enabled);
+    }
+    if (QAction* chosen = menu.exec(globalPos)) {
+        m_owner.SendMessage(WM_SYSCOMMAND, chosen->data().toUInt(), 0);
+    }
+}
+
+void DialogWindow::DefaultSystemCommand(unsigned code) {
+    switch (code & 0xFFF0) {
+    case SC_CLOSE:
+        m_owner.SendMessage(WM_CLOSE, 0, 0);
+        break;
+    case SC_MINIMIZE:
+        showMinimized();
+        break;
+    case SC_RESTORE:
+        showNormal();
+        break;
+    case SC_MOVE:
+        if (QWindow* w = windowHandle()) {
+            w->startSystemMove();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace platform

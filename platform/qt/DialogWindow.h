@@ -1,0 +1,84 @@
+#pragma once
+
+#include "DialogTemplate.h"
+#include "Menu.h"
+
+#include <QDialog>
+#include <QFont>
+
+#include <string>
+#include <vector>
+
+class CDialog;
+class QPaintEvent;
+
+namespace platform {
+
+// How dialog units become pixels for one dialog font.
+struct DialogUnits {
+    int baseX; // average width of the 52 Latin letters
+    int baseY; // font height
+    int X(int du) const;
+    int Y(int du) const;
+};
+
+QFont DialogFont(const char* face, int pointSize);
+DialogUnits UnitsForFont(const QFont& font);
+
+struct ControlInfo {
+    int id;
+    ControlKind kind;
+    unsigned style;
+    QWidget* widget;
+    std::string caption;
+};
+
+// A dialog window built from its template, with the dialog manager's behaviour: radio groups
+// from the group marks, tab order, Enter and Escape, the system menu.
+class DialogWindow : public QDialog {
+public:
+    DialogWindow(CDialog& owner, const DialogTemplate& tmpl, QWidget* parent);
+    ~DialogWindow() override;
+
+    CDialog& Owner() const { return m_owner; }
+    const DialogTemplate& Template() const { return m_template; }
+    const std::vector<ControlInfo>& Controls() const { return m_controls; }
+    const ControlInfo* Control(int id) const;
+    const ControlInfo* ControlOf(const QWidget* widget) const;
+    const DialogUnits& Units() const { return m_units; }
+
+    CMenu& SystemMenu() { return m_systemMenu; }
+    void ShowSystemMenu(QPoint globalPos);
+    void DefaultSystemCommand(unsigned code);
+    void FocusFirstTabStop();
+
+    // Sends the click notification of a control to the dialog's message map.
+    void NotifyClicked(int id);
+    void SendCommand(int id);
+
+    QPaintEvent* CurrentPaintEvent() const { return m_paintEvent; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildControls();
+    QWidget* CreateControl(const ControlTemplate& c);
+    void TrackDefaultButton(QWidget* focused);
+    int DefaultButtonId() const;
+
+    CDialog& m_owner;
+    const DialogTemplate& m_template;
+    DialogUnits m_units;
+    std::vector<ControlInfo> m_controls;
+    CMenu m_systemMenu;
+    QPaintEvent* m_paintEvent = nullptr;
+};
+
+DialogWindow* DialogOf(const CDialog& dialog);
+
+} // namespace platform

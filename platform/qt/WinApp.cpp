@@ -1,0 +1,85 @@
+#include "WinApp.h"
+
+#include "Icons.h"
+#include "ModalObserver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+// The platform's OK box: Ctrl+C copies its text.
+class OkBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QApplication::clipboard()->setText(text());
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+CWinApp::CWinApp(LPCTSTR appName) {
+    if (appName) {
+        m_appName = appName;
+    }
+    g_app = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_app == this) {
+        g_app = nullptr;
+    }
+}
+
+const MessageMap* CWinApp::GetThisMessageMap() {
+    static const MessageMap map{&CCmdTarget::GetThisMessageMap, {}};
+    return &map;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::Run() { return QApplication::exec(); }
+
+HICON CWinApp::LoadIcon(UINT id) const { return platform::LoadIconResource(id); }
+
+void CWinApp::OnHelp() {}
+
+CWinApp* AfxGetApp() { return g_app; }
+
+BOOL AfxEnableControlContainer() { return TRUE; }
+
+int AfxMessageBox(LPCTSTR text, UINT, UINT) {
+    const QString shown = QString::fromUtf8(text ? text : "");
+    if (platform::ModalObserver* observer = platform::CurrentModalObserver()) {
+        observer->MessageShown(text ? text : "");
+        return IDOK;
+    }
+    // Every box of these programs is an OK box, which shows the exclamation icon.
+    OkBox box(QMessageBox::Warning, QString::fromStdString(g_app ? g_app->m_appName : ""), shown,
+              QMessageBox::Ok, QApplication::activeModalWidget());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return IDOK;
+}
+
+int GetSystemMetrics(int index) {
+    switch (index) {
+    case SM_CXICON:
+    case SM_CYICON:
+        return 32;
+    default:
+        return 0;
+    }
+}

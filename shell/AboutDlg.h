@@ -1,0 +1,19 @@
+#pragma once
+
+#include "StdAfx.h"
+#include "resource.h"
+
+// The About box: the program's icon, name and version, and an OK button.
+class CAboutDlg : public CDialog {
+public:
+    enum { IDD = IDD_ABOUTBOX };
+
+    CAboutDlg();
+    ~CAboutDlg() override = default;
+
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+    static const MessageMap* GetThisMessageMap();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};

@@ -1,0 +1,5 @@
+// Tolvane: sums water flows and names the pipe size. The program's one application object.
+
+#include "MyApp.h"
+
+CMyApp theApp;
