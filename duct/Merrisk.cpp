@@ -1,0 +1,5 @@
+// Merrisk: sums airflows and lists candidate duct sizes. The program's one application object.
+
+#include "MyApp.h"
+
+CMyApp theApp;

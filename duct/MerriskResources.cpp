@@ -1,0 +1,93 @@
+// Merrisk's resources: dialog templates in dialog units, the About menu string, the icon and
+// the version data.
+
+#include "StdAfx.h"
+#include "resource.h"
+
+extern const unsigned char kMainIcon[];
+extern const unsigned long kMainIcon_size;
+
+namespace {
+
+using K = ControlKind;
+
+constexpr unsigned kVelocityField = cs::Border | cs::AutoHScroll | cs::TabStop | cs::Disabled;
+constexpr unsigned kSizeList = cs::Border | cs::VScroll | cs::Notify | cs::NoIntegralHeight |
+                               cs::TabStop | cs::Disabled | cs::StaticEdge;
+
+const DialogTemplate kAboutBox{
+    IDD_ABOUTBOX,
+    ds::Popup | ds::Caption | ds::SysMenu | ds::ModalFrame,
+    0, 0, 235, 55,
+    "宋体", 9,
+    "关于 Merrisk",
+    LANG_CHINESE_PRC,
+    {
+        {IDC_STATIC, K::Icon, "128", 11, 17, 20, 20, 0},
+        {IDC_STATIC, K::Text, "Merrisk 1.0 版", 40, 10, 119, 8, cs::NoPrefix | cs::Group},
+        {IDC_STATIC, K::Text, "风管规格估算，仅供设计参考", 40, 25, 119, 8, cs::Group},
+        {IDOK, K::DefPushButton, "确定", 178, 7, 50, 14, cs::Group | cs::TabStop},
+    },
+};
+
+const DialogTemplate kMainDialog{
+    IDD_MY_DIALOG,
+    ds::Popup | ds::Visible | ds::Caption | ds::SysMenu | ds::ModalFrame | ds::AppWindow,
+    0, 0, 295, 247,
+    "宋体", 9,
+    "Merrisk",
+    LANG_CHINESE_PRC,
+    {
+        {IDOK, K::DefPushButton, "累计计算", 244, 157, 44, 14, cs::TabStop},
+        {IDCANCEL, K::PushButton, "退   出", 243, 218, 45, 14, cs::TabStop},
+        {IDC_STATIC, K::Text, "风量（m3/h）：", 18, 22, 59, 10, cs::Right | cs::Group},
+        {IDC_STATIC, K::Text, "风速（ m/s）：", 19, 43, 57, 8, cs::Right | cs::Group},
+        {IDC_EDIT1, K::Edit, "", 81, 17, 60, 12, cs::Border | cs::AutoHScroll | cs::TabStop},
+        {IDC_EDIT2, K::Edit, "", 81, 42, 60, 12, cs::Border | cs::AutoHScroll | cs::TabStop},
+        {IDC_EDIT3, K::Edit, "", 125, 157, 39, 12, kVelocityField},
+        {IDC_EDIT4, K::Edit, "", 125, 141, 39, 12, kVelocityField},
+        {IDC_LIST2, K::ListBox, "", 18, 109, 28, 117, kSizeList | cs::Right},
+        {IDC_LIST1, K::ListBox, "", 59, 109, 27, 117, kSizeList},
+        {IDC_EDIT5, K::Edit, "", 125, 174, 39, 12, kVelocityField},
+        {IDC_EDIT6, K::Edit, "", 125, 191, 39, 12, kVelocityField},
+        {IDC_EDIT7, K::Edit, "", 125, 208, 39, 12, kVelocityField},
+        {IDC_STATIC, K::Text, "m/s：", 127, 94, 21, 8, cs::Group},
+        {IDC_EDIT8, K::Edit, "", 125, 107, 39, 12, kVelocityField},
+        {IDC_EDIT9, K::Edit, "", 125, 123, 39, 13, kVelocityField},
+        {IDC_STATIC, K::GroupBox, "请输入", 7, 7, 144, 54, 0},
+        {IDC_STATIC, K::Text, "宽（mm）×", 17, 98, 41, 8, cs::Group},
+        {IDC_STATIC, K::Text, "高（mm）", 59, 97, 33, 8, cs::Group},
+        {IDC_STATIC, K::GroupBox, "风管规格", 7, 83, 89, 150, 0},
+        {IDC_STATIC, K::GroupBox, "风速 ", 118, 83, 56, 150, 0},
+        {IDC_BUTTON1, K::PushButton, "关   于", 243, 197, 45, 14, cs::TabStop},
+        {IDC_BUTTON2, K::PushButton, "清   空", 244, 177, 44, 13, cs::TabStop},
+        {IDC_STATIC, K::Text, "->", 105, 110, 9, 8, cs::Group},
+        {IDC_STATIC, K::Text, "->", 105, 125, 9, 8, cs::Group},
+        {IDC_STATIC, K::Text, "->", 105, 141, 9, 8, cs::Group},
+        {IDC_STATIC, K::Text, "->", 106, 158, 9, 8, cs::Group},
+        {IDC_STATIC, K::Text, "->", 106, 173, 9, 8, cs::Group},
+        {IDC_STATIC, K::Text, "->", 106, 189, 9, 8, cs::Group},
+        {IDC_STATIC, K::Text, "->", 106, 208, 9, 8, cs::Group},
+        {IDC_EDIT10, K::Edit, "", 197, 21, 48, 13, cs::AutoHScroll | cs::TabStop | cs::Disabled},
+        {IDC_STATIC, K::GroupBox, "总风量：", 188, 7, 65, 34, 0},
+        {IDC_STATIC, K::GroupBox, "备选风速（m/s）", 187, 55, 85, 73, 0},
+        {IDC_RADIO1, K::AutoRadioButton, "室外空气入口", 197, 68, 64, 10, 0},
+        {IDC_RADIO2, K::AutoRadioButton, "风机出口", 197, 79, 48, 10, 0},
+        {IDC_RADIO3, K::AutoRadioButton, "主风管", 198, 90, 40, 10, 0},
+        {IDC_RADIO4, K::AutoRadioButton, "支风管（水平）", 198, 101, 72, 10, 0},
+        {IDC_RADIO5, K::AutoRadioButton, "支风管（垂直）", 198, 112, 72, 10, 0},
+    },
+};
+
+} // namespace
+
+const ResourceTable& ModuleResources() {
+    static const ResourceTable table{
+        {&kAboutBox, &kMainDialog},
+        {{IDS_ABOUTBOX, "关于 Merrisk(&A)..."}},
+        {{IDR_MAINFRAME, kMainIcon, kMainIcon_size}},
+        {"1, 0, 0, 1", "1, 0, 0, 1", "Merrisk", "Merrisk.EXE", "Merrisk 应用程序",
+         "Merrisk 应用程序", "仅供暖通空调设计参考使用"},
+    };
+    return table;
+}

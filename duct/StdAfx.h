@@ -1,0 +1,4 @@
+#pragma once
+
+// The platform interfaces every source of the program uses.
+#include "Platform.h"
