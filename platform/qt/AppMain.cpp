@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <string_view>
+
 namespace platform {
 
 std::string ProgramName(const char* argv0) {
@@ -18,8 +20,26 @@ std::string ProgramName(const char* argv0) {
     return name;
 }
 
+// The dialogs were laid out for the classic Windows look: group-box captions on the frame line,
+// small radio marks. The user's own choice (-style, QT_STYLE_OVERRIDE) still wins.
+bool UserChoseStyle(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) {
+        return true;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with("-style")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int RunApplication(int& argc, char** argv, const std::string& appName) {
+    const bool userStyle = UserChoseStyle(argc, argv);
     QApplication app(argc, argv);
+    if (!userStyle) {
+        QApplication::setStyle(QStringLiteral("Windows"));
+    }
     CWinApp* theApp = AfxGetApp();
     if (!theApp) {
         return 1;

@@ -188,6 +188,12 @@ void DialogWindow::BuildControls() {
             w->resize(32, 32); // an icon control takes the icon's size
         }
         w->setEnabled(!(c.style & cs::Disabled));
+        if (c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox) {
+            // Results live in disabled fields: keep their text dark enough to read.
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::Disabled, QPalette::Text, QColor(72, 72, 72));
+            w->setPalette(palette);
+        }
 
         const QString caption = WithoutMnemonic(Text(c.caption));
         if (c.kind == ControlKind::Text) {

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -70,6 +71,7 @@ int AfxMessageBox(LPCTSTR text, UINT, UINT) {
     OkBox box(QMessageBox::Warning, QString::fromStdString(g_app ? g_app->m_appName : ""), shown,
               QMessageBox::Ok, QApplication::activeModalWidget());
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
     return IDOK;
 }
