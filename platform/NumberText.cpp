@@ -90,7 +90,14 @@ std::optional<std::string> NumberBody(std::string_view text) {
 
 } // namespace
 
-std::string FormatDouble(double value) { return FormatGeneral(value, 15); }
+std::string FormatDouble(double value) {
+    std::string text = FormatGeneral(value, 15);
+    // Next to the largest double, 15 digits round up past it and would not read back.
+    if (std::isfinite(value) && !ParseDouble(text)) {
+        text = FormatGeneral(value, 17);
+    }
+    return text;
+}
 std::string FormatFloat(float value) { return FormatGeneral(value, 6); }
 
 std::optional<std::string> NormalizeNumberText(std::string_view text) {

@@ -2,7 +2,7 @@
 # configures and builds incrementally into build/.
 
 HVAC_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-               libbenchmark-dev fonts-arphic-uming)
+               libbenchmark-dev fonts-arphic-uming locales)
 
 hvac_missing_packages() {
     local pkg

@@ -1,0 +1,159 @@
+#include "AboutDlg.h"
+#include "DialogWindow.h"
+#include "IconPlacement.h"
+#include "ModalRunner.h"
+#include "MyApp.h"
+#include "ShellProbeDlg.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+CMyApp theApp;
+
+namespace {
+
+using platform::DialogWindow;
+
+std::vector<std::string> MenuTexts(CDialog& dlg) {
+    std::vector<std::string> texts;
+    CMenu* menu = dlg.GetSystemMenu(FALSE);
+    for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i) {
+        texts.push_back(menu->GetMenuItemID(i) == 0 ? "-" : menu->GetMenuString(i).str());
+    }
+    return texts;
+}
+
+const std::vector<std::string> kPlatformItems{"还原(&R)", "移动(&M)", "最小化(&N)", "-",
+                                              "关闭(&C)\tAlt+F4"};
+
+TEST(Shell, InitialisationAppendsTheAboutItemAndSetsTheIcon) {
+    CMyDlg dlg;
+    ModalRunner runner;
+    runner.Run(dlg, [&](DialogWindow& w) {
+        std::vector<std::string> expected = kPlatformItems;
+        expected.push_back("-");
+        expected.push_back("关于 Probe(&A)...");
+        EXPECT_EQ(MenuTexts(dlg), expected);
+        CMenu* menu = dlg.GetSystemMenu(FALSE);
+        EXPECT_EQ(menu->GetMenuItemID(menu->GetMenuItemCount() - 1), 0x0010u);
+        EXPECT_FALSE(w.windowIcon().isNull());
+        EXPECT_EQ(dlg.resets, 1);
+    });
+}
+
+TEST(Shell, MissingOrEmptyAboutStringAddsNothing) {
+    for (const char* text : {static_cast<const char*>(nullptr), ""}) {
+        ResourceTable table = ModuleResources();
+        table.strings.clear();
+        if (text) {
+            table.strings.push_back({IDS_ABOUTBOX, text});
+        }
+        platform::OverrideResources(&table);
+        CMyDlg dlg;
+        ModalRunner runner;
+        runner.Run(dlg, [&](DialogWindow& w) {
+            EXPECT_EQ(MenuTexts(dlg), kPlatformItems) << (text ? "empty" : "missing");
+            EXPECT_FALSE(w.windowIcon().isNull()) << "the icons are set all the same";
+        });
+        platform::OverrideResources(nullptr);
+    }
+}
+
+TEST(Shell, AboutCommandsOpenTheAboutBoxWithTheirLowBitsIgnored) {
+    for (UINT code = 0x0010; code <= 0x001F; ++code) {
+        CMyDlg dlg;
+        ModalRunner runner;
+        bool aboutRan = false;
+        theApp.m_pMainWnd = &dlg;
+        runner.Run(dlg, {
+                            [&](DialogWindow&) { dlg.SendMessage(WM_SYSCOMMAND, code); },
+                            [&](DialogWindow& about) {
+                                aboutRan = true;
+                                EXPECT_EQ(about.windowTitle(), QStringLiteral("关于 Probe"));
+                                EXPECT_EQ(about.parentWidget(), platform::DialogOf(dlg))
+                                    << "the About box belongs to the main window";
+                                QTest::keyClick(about.focusWidget(), Qt::Key_Return);
+                            },
+                        });
+        theApp.m_pMainWnd = nullptr;
+        EXPECT_TRUE(aboutRan) << std::hex << code;
+        EXPECT_EQ(runner.opened, (std::vector<UINT>{IDD_MY_DIALOG, IDD_ABOUTBOX}));
+    }
+}
+
+TEST(Shell, OtherCommandsKeepThePlatformsDefault) {
+    for (UINT code : {0x0000u, 0x0020u, 0x0100u}) {
+        CMyDlg dlg;
+        ModalRunner runner;
+        runner.Run(dlg, [&](DialogWindow&) {
+            dlg.SendMessage(WM_SYSCOMMAND, code);
+            EXPECT_TRUE(dlg.IsRunning());
+        });
+        EXPECT_EQ(runner.opened.size(), 1u) << std::hex << code;
+    }
+    CMyDlg dlg;
+    ModalRunner runner;
+    const INT_PTR result = runner.Run(dlg, [&](DialogWindow& w) {
+        dlg.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+        EXPECT_TRUE(dlg.IsIconic());
+        w.repaint(); // the minimised window draws its icon
+        dlg.SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+        EXPECT_FALSE(dlg.IsIconic());
+        dlg.SendMessage(WM_SYSCOMMAND, SC_CLOSE + 3);
+        EXPECT_FALSE(dlg.IsRunning());
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(runner.opened.size(), 1u);
+}
+
+TEST(Shell, AboutBoxEndsEveryWayAndLeavesTheMainDialogAlone) {
+    const std::function<void(DialogWindow&)> ends[] = {
+        [](DialogWindow& about) { QTest::keyClick(about.focusWidget(), Qt::Key_Escape); },
+        [](DialogWindow& about) { about.close(); },
+        [](DialogWindow& about) {
+            QWidget* ok = about.Control(IDOK)->widget;
+            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+        },
+    };
+    for (const auto& end : ends) {
+        CMyDlg dlg;
+        ModalRunner runner;
+        bool mainStillRunning = false;
+        runner.Run(dlg, {[&](DialogWindow&) {
+                             dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+                             mainStillRunning = dlg.IsRunning();
+                         },
+                         end});
+        EXPECT_TRUE(mainStillRunning);
+        EXPECT_EQ(dlg.resets, 1);
+    }
+}
+
+TEST(Shell, DragIconIsTheWindowIcon) {
+    struct Exposed : CMyDlg {
+        using CMyDlg::OnQueryDragIcon;
+    } dlg;
+    EXPECT_NE(dlg.m_hIcon, nullptr);
+    EXPECT_EQ(dlg.OnQueryDragIcon(), dlg.m_hIcon);
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(dlg.SendMessage(WM_QUERYDRAGICON)), dlg.m_hIcon);
+}
+
+TEST(Shell, IconIsCentredRoundingHalfUp) {
+    EXPECT_EQ(CentredIconOffset(36, 32), 2);
+    EXPECT_EQ(CentredIconOffset(0, 32), -15);
+    EXPECT_EQ(CentredIconOffset(32, 32), 0);
+    EXPECT_EQ(CentredIconOffset(33, 32), 1);
+    EXPECT_EQ(CentredIconOffset(483, 32), 226);
+}
+
+TEST(Shell, StartUpRunsTheMainDialogOnceAndEndsTheProgram) {
+    ModalRunner runner; // ends the dialog as soon as it runs
+    const int before = CMyDlg::instances;
+    EXPECT_FALSE(theApp.InitInstance());
+    EXPECT_EQ(CMyDlg::instances, before + 1);
+    EXPECT_EQ(runner.opened, std::vector<UINT>{IDD_MY_DIALOG});
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+}
+
+} // namespace
