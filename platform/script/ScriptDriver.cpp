@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -44,6 +45,34 @@ const KeyName kKeys[] = {
     {"Tab", Qt::Key_Tab, Qt::NoModifier},        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
     {"Space", Qt::Key_Space, Qt::NoModifier},
 };
+
+// Types as a person would: printable ASCII on the keyboard, everything else (Chinese,
+// full-width forms) committed by an input method, control characters as keys without a key
+// code, which an edit field ignores.
+void Type(QWidget* target, const QString& text) {
+    QString composed;
+    auto commit = [&] {
+        if (!composed.isEmpty()) {
+            QInputMethodEvent event;
+            event.setCommitString(composed);
+            QApplication::sendEvent(target, &event);
+            composed.clear();
+        }
+    };
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7F) {
+            commit();
+            QTest::keyClick(target, static_cast<char>(u));
+        } else if (u < 0x20 || u == 0x7F) {
+            commit();
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        } else {
+            composed += c;
+        }
+    }
+    commit();
+}
 
 } // namespace
 
@@ -150,7 +179,7 @@ void ScriptDriver::Perform(DialogWindow& window, const std::string& line) {
         if (text.empty()) {
             QTest::keyClick(edit, Qt::Key_Delete);
         } else {
-            QTest::keyClicks(edit, QString::fromUtf8(text.c_str()));
+            Type(edit, QString::fromUtf8(text.c_str()));
         }
     } else if (action == "click") {
         const ControlInfo& info = controlFrom(rest);
