@@ -2,6 +2,7 @@
 // the version data.
 
 #include "StdAfx.h"
+#include "Version.h"
 #include "resource.h"
 
 extern const unsigned char kMainIcon[];
@@ -86,7 +87,7 @@ const ResourceTable& ModuleResources() {
         {&kAboutBox, &kMainDialog},
         {{IDS_ABOUTBOX, "关于 Merrisk(&A)..."}},
         {{IDR_MAINFRAME, kMainIcon, kMainIcon_size}},
-        {"1, 0, 0, 1", "1, 0, 0, 1", "Merrisk", "Merrisk.EXE", "Merrisk 应用程序",
+        {HVAC_VERSION_COMMAS, HVAC_VERSION_COMMAS, "Merrisk", "Merrisk.EXE", "Merrisk 应用程序",
          "Merrisk 应用程序", "仅供暖通空调设计参考使用"},
     };
     return table;

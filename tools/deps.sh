@@ -2,7 +2,8 @@
 # configures and builds incrementally into build/.
 
 HVAC_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-               libbenchmark-dev fonts-arphic-uming locales)
+               libbenchmark-dev fonts-arphic-uming locales
+               desktop-file-utils appstream lintian dpkg-dev file)
 
 hvac_missing_packages() {
     local pkg

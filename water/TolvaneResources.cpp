@@ -2,6 +2,7 @@
 // the version data.
 
 #include "StdAfx.h"
+#include "Version.h"
 #include "resource.h"
 
 extern const unsigned char kMainIcon[];
@@ -111,7 +112,7 @@ const ResourceTable& ModuleResources() {
         {&kAboutBox, &kMainDialog},
         {{IDS_ABOUTBOX, "关于 Tolvane(&A)..."}},
         {{IDR_MAINFRAME, kMainIcon, kMainIcon_size}},
-        {"1, 0, 0, 1", "1, 0, 0, 1", "Tolvane", "Tolvane.EXE", "Tolvane 应用程序",
+        {HVAC_VERSION_COMMAS, HVAC_VERSION_COMMAS, "Tolvane", "Tolvane.EXE", "Tolvane 应用程序",
          "Tolvane 应用程序", "仅供暖通空调设计参考使用"},
     };
     return table;

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# check-debs.sh DIR — checks the Debian packages in DIR: lintian finds no error or warning, and
+# each package depends on a CJK font and on the Qt libraries it links.
+set -euo pipefail
+dir="$1"
+shopt -s nullglob
+debs=("$dir"/*.deb)
+[ "${#debs[@]}" -eq 2 ] || { echo "expected two packages in $dir, found ${#debs[@]}"; exit 1; }
+for deb in "${debs[@]}"; do
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for needed in "fonts-arphic-uming | fonts-noto-cjk" libqt6widgets6 libqt6gui6; do
+        [[ "$depends" == *"$needed"* ]] || { echo "$deb does not depend on $needed: $depends"; exit 1; }
+    done
+    [[ "$depends" != *libqt6test6* ]] || { echo "$deb depends on the test library"; exit 1; }
+    [ "$(dpkg-deb -f "$deb" Version)" = "$(cat "$dir/../VERSION")" ] || { echo "$deb: wrong version"; exit 1; }
+done
+status=0
+report=$(lintian --fail-on error,warning "${debs[@]}" 2>&1) || status=$?
+grep -v 'running with root privileges' <<<"$report" || true
+exit "$status"
