@@ -3,7 +3,8 @@
 
 HVAC_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
                libbenchmark-dev fonts-arphic-uming locales
-               desktop-file-utils appstream lintian dpkg-dev file)
+               desktop-file-utils appstream lintian dpkg-dev file
+               clang libclang-rt-14-dev time)
 
 hvac_missing_packages() {
     local pkg

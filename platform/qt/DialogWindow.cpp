@@ -166,11 +166,12 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& tmpl, QWidget* 
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this,
             [this] { m_owner.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); });
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { TrackDefaultButton(now); });
+    m_focusTracking = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget*, QWidget* now) { TrackDefaultButton(now); });
 }
 
-DialogWindow::~DialogWindow() = default;
+// The focus moves while the widgets go; by then this is no longer a dialog window.
+DialogWindow::~DialogWindow() { disconnect(m_focusTracking); }
 
 void DialogWindow::BuildControls() {
     std::map<int, QButtonGroup*> radioGroups;

@@ -77,6 +77,7 @@ private:
     std::vector<ControlInfo> m_controls;
     CMenu m_systemMenu;
     QPaintEvent* m_paintEvent = nullptr;
+    QMetaObject::Connection m_focusTracking;
 };
 
 DialogWindow* DialogOf(const CDialog& dialog);

@@ -42,7 +42,7 @@ TEST(NumberText, TextsThatAreNotNumbers) {
         "", " ", "abc", "5a", "a5", "1,000", "1 000", "0x10", "inf", "-inf", "nan", "infinity",
         "1e", "1e+", "e5", ".", "-", "+-1", "--1", "1..2", "1.2.3", "1e2.5", "5%", "５ｍ",
         "1e309", "-1e309", "五", "\xEF\xBC\x8C", // full-width comma
-        "\xC2\xA0" "5",                          // no-break space is not a blank here
+        ("\xC2\xA0" "5"),                        // no-break space is not a blank here
     };
     for (const char* text : cases) {
         EXPECT_FALSE(ParseDouble(text).has_value()) << "'" << text << "'";
