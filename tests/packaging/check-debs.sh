@@ -11,6 +11,12 @@ for deb in "${debs[@]}"; do
     for needed in "fonts-arphic-uming | fonts-noto-cjk" libqt6widgets6 libqt6gui6; do
         [[ "$depends" == *"$needed"* ]] || { echo "$deb does not depend on $needed: $depends"; exit 1; }
     done
+    synopsis=$(dpkg-deb -f "$deb" Description | head -1)
+    case "$(dpkg-deb -f "$deb" Package)" in
+    tolvane) [[ "$synopsis" == *pipe* ]] || { echo "tolvane's synopsis: $synopsis"; exit 1; } ;;
+    merrisk) [[ "$synopsis" == *duct* ]] || { echo "merrisk's synopsis: $synopsis"; exit 1; } ;;
+    *) echo "unexpected package in $deb"; exit 1 ;;
+    esac
     [[ "$depends" != *libqt6test6* ]] || { echo "$deb depends on the test library"; exit 1; }
     [ "$(dpkg-deb -f "$deb" Version)" = "$(cat "$dir/../VERSION")" ] || { echo "$deb: wrong version"; exit 1; }
 done
