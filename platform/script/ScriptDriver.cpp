@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,10 +47,18 @@ const KeyName kKeys[] = {
     {"Space", Qt::Key_Space, Qt::NoModifier},
 };
 
+// A text this long is pasted, as a person would, rather than typed key by key.
+constexpr qsizetype kPasteAbove = 256;
+
 // Types as a person would: printable ASCII on the keyboard, everything else (Chinese,
 // full-width forms) committed by an input method, control characters as keys without a key
-// code, which an edit field ignores.
+// code, which an edit field ignores. A long text is pasted from the clipboard.
 void Type(QWidget* target, const QString& text) {
+    if (text.size() > kPasteAbove) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        return;
+    }
     QString composed;
     auto commit = [&] {
         if (!composed.isEmpty()) {

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# long-use.sh DRIVER PROGRAM MODE — a long session: N additions with the About box opened
+# every N/200 of them.
+#   MODE memory: runs 1,000 and 10,000 additions and requires the peak memory not to grow with
+#                the count (the second within 2 MiB of the first).
+#   MODE leaks:  runs 10,000 additions once; under a sanitizer build the leak checker reports at
+#                exit, and any report fails the run.
+set -euo pipefail
+driver="$1"
+program="$2"
+mode="$3"
+
+scenario() { # scenario N
+    local n=$1 every=$(($1 / 200))
+    case "$program" in
+    tolvane) echo "type 1023 0.04" ;;
+    merrisk) printf 'type 1000 1\ntype 1001 5\n' ;;
+    esac
+    for ((i = 1; i <= n; i++)); do
+        echo "click 1"
+        if ((i % every == 0)); then
+            printf 'sys 0x0010\nclick 1\n'
+        fi
+    done
+    echo "show"
+}
+
+run() { # run N -> prints the peak resident memory in KiB
+    local n=$1 out
+    out=$(mktemp)
+    scenario "$n" | /usr/bin/time -f '%M' -o "$out.time" "$driver" >"$out" 2>"$out.err" || {
+        echo "the driver failed after $(grep -c . "$out") lines:" >&2
+        cat "$out.err" >&2
+        exit 1
+    }
+    if [ -s "$out.err" ]; then
+        echo "the driver reported:" >&2
+        cat "$out.err" >&2
+        exit 1
+    fi
+    # Every addition counted: Tolvane names a pipe size each time, Merrisk's total is n.
+    local done about
+    case "$program" in
+    tolvane) done=$(grep -c '^message=' "$out" || true) ;;
+    merrisk) done=$(sed -n 's/^1017=//p' "$out") ;;
+    esac
+    about=$(grep -c '^open=' "$out" || true)
+    if [ "$about" -ne 200 ] || [ "$done" != "$n" ]; then
+        echo "expected $n additions and 200 About boxes, saw $done and $about" >&2
+        exit 1
+    fi
+    tail -1 "$out.time"
+    rm -f "$out" "$out.time" "$out.err"
+}
+
+case "$mode" in
+memory)
+    small=$(run 1000)
+    large=$(run 10000)
+    echo "peak memory: $small KiB after 1,000 additions, $large KiB after 10,000"
+    if ((large - small > 2048)); then
+        echo "peak memory grows with the number of additions" >&2
+        exit 1
+    fi
+    ;;
+leaks)
+    peak=$(run 10000)
+    echo "10,000 additions without a leak report, peak $peak KiB"
+    ;;
+*)
+    echo "usage: long-use.sh DRIVER PROGRAM memory|leaks" >&2
+    exit 2
+    ;;
+esac
