@@ -3,6 +3,7 @@
 #include "Dialog.h"
 #include "Icons.h"
 #include "Native.h"
+#include "StartupProbe.h"
 #include "WinTypes.h"
 
 #include <QApplication>
@@ -114,12 +115,12 @@ QFont DialogFont(const char* face, int pointSize) {
     const QString name = Text(face);
     QStringList families{name};
     if (name == QStringLiteral("宋体") || name.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0) {
-        // Song-style faces first, so that Chinese shows in the look it was laid out for.
-        families = {QStringLiteral("SimSun"),           QStringLiteral("宋体"),
-                    QStringLiteral("NSimSun"),          QStringLiteral("AR PL UMing CN"),
-                    QStringLiteral("AR PL SungtiL GB"), QStringLiteral("Noto Serif CJK SC"),
-                    QStringLiteral("Source Han Serif SC"), QStringLiteral("Noto Sans CJK SC"),
-                    QStringLiteral("WenQuanYi Zen Hei")};
+        // Song-style faces first, so that Chinese shows in the look it was laid out for; the
+        // ones a Linux desktop has before the Windows names, as each miss costs a lookup.
+        families = {QStringLiteral("AR PL UMing CN"),      QStringLiteral("Noto Serif CJK SC"),
+                    QStringLiteral("Source Han Serif SC"), QStringLiteral("AR PL SungtiL GB"),
+                    QStringLiteral("SimSun"),              QStringLiteral("NSimSun"),
+                    QStringLiteral("Noto Sans CJK SC"),    QStringLiteral("WenQuanYi Zen Hei")};
     }
     font.setFamilies(families);
     font.setPointSize(pointSize > 0 ? pointSize : 9);
@@ -387,6 +388,7 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {
+    ReportFirstPaint();
     QPaintEvent* outer = m_paintEvent;
     m_paintEvent = event;
     m_owner.SendMessage(WM_PAINT, 0, 0);

@@ -5,6 +5,8 @@
 #include "ProbeDialog.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QImageReader>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -265,6 +267,38 @@ TEST(Icons, LargeImageWithMostColoursIsDrawn) {
     EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
     const unsigned char notIco[] = {1, 2, 3, 4, 5, 6, 7};
     EXPECT_EQ(platform::BestLargeImage(notIco, sizeof notIco), -1);
+}
+
+TEST(Icons, DirectDecodingMatchesTheToolkitsReader) {
+    const IconResource* resource = platform::FindIcon(128);
+    ASSERT_NE(resource, nullptr);
+    const std::vector<QImage> ours = platform::DecodeIco(resource->data, resource->size);
+    QBuffer buffer;
+    buffer.setData(QByteArray(reinterpret_cast<const char*>(resource->data),
+                              static_cast<qsizetype>(resource->size)));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    ASSERT_EQ(static_cast<int>(ours.size()), reader.imageCount());
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        reader.jumpToImage(i);
+        const QImage theirs = reader.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(ours[i].size(), theirs.size()) << "image " << i;
+        for (int y = 0; y < theirs.height(); ++y) {
+            for (int x = 0; x < theirs.width(); ++x) {
+                const QRgb a = ours[i].pixel(x, y), b = theirs.pixel(x, y);
+                ASSERT_EQ(qAlpha(a), qAlpha(b)) << "image " << i << " at " << x << "," << y;
+                if (qAlpha(b)) {
+                    ASSERT_EQ(a, b) << "image " << i << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+    // A damaged file decodes to nothing rather than reading past its end.
+    for (size_t cut : {size_t{0}, size_t{5}, size_t{22}, resource->size / 2}) {
+        for (const QImage& image : platform::DecodeIco(resource->data, cut)) {
+            EXPECT_TRUE(image.isNull() || image.width() <= 256);
+        }
+    }
 }
 
 TEST(Accessibility, ControlsAreNamedByCaptionOrTheTextBefore) {

@@ -1,0 +1,70 @@
+// Micro-benchmarks of the calculation cores, in ns per call.
+
+#include "DuctSizing.h"
+#include "MessageSink.h"
+#include "PipeVerdict.h"
+#include "SizeList.h"
+#include "UnitCatalogue.h"
+#include "WaterFlow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+void BM_PipeVerdict(benchmark::State& state) {
+    // Totals across the whole table, the last rows included.
+    std::vector<double> totals;
+    for (double t = 0; t <= 650; t += 0.37) {
+        totals.push_back(t);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PipeVerdict(totals[i]));
+        i = (i + 1) % totals.size();
+    }
+}
+BENCHMARK(BM_PipeVerdict);
+
+struct NoMessages : MessageSink {
+    void ShowMessage(const char*) override {}
+};
+
+void BM_ChooseUnit(benchmark::State& state) {
+    WaterFlowState water;
+    NoMessages sink;
+    water.SetAirSupply(AirSupply::Mixed);
+    size_t i = 0;
+    for (auto _ : state) {
+        water.ChooseUnit(kUnits[i], sink);
+        benchmark::DoNotOptimize(water.m_unitFlow);
+        i = (i + 1) % kUnits.size();
+    }
+}
+BENCHMARK(BM_ChooseUnit);
+
+struct CountingList : SizeList {
+    int items = 0;
+    void ResetContent() override { items = 0; }
+    void AddString(const char*) override { ++items; }
+};
+
+void BM_SizeDuct(benchmark::State& state) {
+    DuctSizing duct;
+    CountingList widths, heights;
+    duct.m_velocity = 5;
+    duct.m_airflow = 500;
+    for (auto _ : state) {
+        if (duct.m_totalAirflow > 50000) {
+            duct.m_totalAirflow = 0; // keep the rows moving through the whole series
+        }
+        duct.SizeDuct(widths, heights);
+        benchmark::DoNotOptimize(duct.m_rowVelocity);
+    }
+}
+BENCHMARK(BM_SizeDuct);
+
+} // namespace
+
+BENCHMARK_MAIN();
