@@ -136,30 +136,27 @@ std::optional<std::string> NormalizeNumberText(std::string_view text) {
     return out;
 }
 
-std::optional<double> ParseDouble(std::string_view text) {
+namespace {
+
+// Converts a checked number text with the C library, in the C locale whatever the user's is.
+// A value beyond the type's range is not a number; an underflow keeps its tiny value.
+template <class T, T (*Convert)(const char*, char**, locale_t)>
+std::optional<T> ParseAs(std::string_view text) {
     const std::optional<std::string> body = NumberBody(text);
     if (!body) {
         return std::nullopt;
     }
     errno = 0;
-    const double value = strtod_l(body->c_str(), nullptr, CLocale());
+    const T value = Convert(body->c_str(), nullptr, CLocale());
     if (errno == ERANGE && std::isinf(value)) {
-        return std::nullopt; // beyond the range of double; an underflow keeps its tiny value
+        return std::nullopt;
     }
     return value;
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
-    const std::optional<std::string> body = NumberBody(text);
-    if (!body) {
-        return std::nullopt;
-    }
-    errno = 0;
-    const float value = strtof_l(body->c_str(), nullptr, CLocale());
-    if (errno == ERANGE && std::isinf(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
+} // namespace
+
+std::optional<double> ParseDouble(std::string_view text) { return ParseAs<double, strtod_l>(text); }
+std::optional<float> ParseFloat(std::string_view text) { return ParseAs<float, strtof_l>(text); }
 
 } // namespace platform
