@@ -5,6 +5,10 @@
 #include "ProbeDialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QBuffer>
 #include <QImageReader>
 #include <QFontInfo>
@@ -250,6 +254,74 @@ TEST(SystemMenu, DefaultCommandsAct) {
         EXPECT_TRUE(dlg.IsRunning());
         dlg.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
         EXPECT_FALSE(dlg.IsRunning());
+    });
+}
+
+// Opens the system menu the given way and chooses 最小化 by its mnemonic, as a user would.
+QStringList ChooseMinimizeFromTheMenu(DialogWindow& w, const std::function<void()>& open) {
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            texts << action->text();
+        }
+        QTest::keyClick(menu, Qt::Key_N);
+    });
+    // Should the menu not take the key, close it rather than wait for ever.
+    QTimer::singleShot(2000, &w, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    });
+    open();
+    return texts;
+}
+
+TEST(SystemMenu, OpensByAltSpaceAndByARightClickOnTheBackground) {
+    const QStringList expected{"还原(&R)", "移动(&M)", "最小化(&N)", "", "关闭(&C)\tAlt+F4"};
+    const struct {
+        const char* how;
+        std::function<void(DialogWindow&)> open;
+    } ways[] = {
+        {"Alt+Space",
+         [](DialogWindow& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Space, Qt::AltModifier); }},
+        {"right-click on the background",
+         [](DialogWindow& w) {
+             const QPoint corner(w.width() - 3, w.height() - 3);
+             QContextMenuEvent event(QContextMenuEvent::Mouse, corner, w.mapToGlobal(corner));
+             QApplication::sendEvent(&w, &event);
+         }},
+    };
+    for (const auto& way : ways) {
+        ProbeDialog dlg;
+        ModalRunner runner;
+        QStringList texts;
+        runner.Run(dlg, [&](DialogWindow& w) {
+            // Alt+Space is a window shortcut: the dialog is the active window, as for its user.
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            texts = ChooseMinimizeFromTheMenu(w, [&] { way.open(w); });
+            EXPECT_TRUE(dlg.IsIconic()) << way.how;
+        });
+        EXPECT_EQ(texts, expected) << way.how;
+    }
+}
+
+TEST(SystemMenu, RightClickOnAButtonIsNotTheBackground) {
+    ProbeDialog dlg;
+    ModalRunner runner;
+    runner.Run(dlg, [&](DialogWindow& w) {
+        QWidget* button = w.Control(IDC_OTHER)->widget;
+        const QPoint centre = button->rect().center();
+        const QStringList texts = ChooseMinimizeFromTheMenu(w, [&] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, centre, button->mapToGlobal(centre));
+            QApplication::sendEvent(button, &event);
+        });
+        EXPECT_TRUE(texts.isEmpty());
+        EXPECT_FALSE(dlg.IsIconic());
     });
 }
 
