@@ -33,8 +33,8 @@ cases=(
 )
 
 failed=0
-for spec in "$@"; do
-    IFS=: read -r field kind setup <<<"$spec"
+for target in "$@"; do
+    IFS=: read -r field kind setup <<<"$target"
     for entry in "${cases[@]}"; do
         IFS='|' read -r text expected single <<<"$entry"
         if [ "${kind:-double}" = single ] && [ -n "$single" ]; then
