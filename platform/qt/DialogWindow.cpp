@@ -415,6 +415,9 @@ void DialogWindow::changeEvent(QEvent* event) {
 }
 
 void DialogWindow::ShowSystemMenu(QPoint globalPos) {
+    if (!(m_template.style & ds::SysMenu)) {
+        return;
+    }
     QMenu menu(this);
     const bool minimized = isMinimized();
     for (const CMenu::Item& item : m_systemMenu.Items()) {

@@ -60,7 +60,8 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate) {
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL revert) {
-    if (revert || !m_native || !m_native->dialog) {
+    if (revert || !m_native || !m_native->dialog ||
+        !(m_native->dialog->Template().style & ds::SysMenu)) {
         return nullptr;
     }
     return &m_native->dialog->SystemMenu();

@@ -240,6 +240,13 @@ TEST(SystemMenu, StartsWithThePlatformsOwnItems) {
         EXPECT_EQ(menu->GetMenuItemID(6), 0x0010u);
     });
     EXPECT_EQ(dlg.GetSystemMenu(FALSE), nullptr) << "no window, no menu";
+
+    struct NoSystemMenu : CDialog {
+        NoSystemMenu() : CDialog(IDD_EMPTY) {}
+    } plain;
+    runner.Run(plain, [&](DialogWindow&) {
+        EXPECT_EQ(plain.GetSystemMenu(FALSE), nullptr) << "a template without a system menu";
+    });
 }
 
 TEST(SystemMenu, DefaultCommandsAct) {
