@@ -57,7 +57,9 @@ void CMyDlg::OnOK() {
     UpdateData(FALSE);
 }
 
-void CMyDlg::OnButton1() { AfxMessageBox(kCredits, 0, 0); }
+void CMyDlg::OnButton1() {
+    AfxMessageBox(kCredits, 0, 0);
+}
 
 void CMyDlg::OnButton2() {
     ClearDuct();
@@ -69,10 +71,18 @@ void CMyDlg::OnRadio1() {
     UpdateData(TRUE);
     ApplyPresetAndShow(0);
 }
-void CMyDlg::OnRadio2() { ApplyPresetAndShow(1); }
-void CMyDlg::OnRadio3() { ApplyPresetAndShow(2); }
-void CMyDlg::OnRadio4() { ApplyPresetAndShow(3); }
-void CMyDlg::OnRadio5() { ApplyPresetAndShow(4); }
+void CMyDlg::OnRadio2() {
+    ApplyPresetAndShow(1);
+}
+void CMyDlg::OnRadio3() {
+    ApplyPresetAndShow(2);
+}
+void CMyDlg::OnRadio4() {
+    ApplyPresetAndShow(3);
+}
+void CMyDlg::OnRadio5() {
+    ApplyPresetAndShow(4);
+}
 
 void CMyDlg::ApplyPresetAndShow(int index) {
     ApplyPreset(kVelocityPresets[index]);

@@ -8,6 +8,8 @@
 extern const unsigned char kMainIcon[];
 extern const unsigned long kMainIcon_size;
 
+// Resource tables keep the layout of a resource script.
+// clang-format off
 namespace {
 
 using K = ControlKind;
@@ -81,6 +83,7 @@ const DialogTemplate kMainDialog{
 };
 
 } // namespace
+// clang-format on
 
 const ResourceTable& ModuleResources() {
     static const ResourceTable table{

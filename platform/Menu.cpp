@@ -12,7 +12,8 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, LPCTSTR text) {
 BOOL CMenu::EnableMenuItem(UINT id, BOOL enable) {
     for (Item& item : m_items) {
         if (!(item.flags & MF_SEPARATOR) && item.id == id) {
-            item.flags = enable ? (item.flags & ~(MF_GRAYED | MF_DISABLED)) : (item.flags | MF_GRAYED);
+            item.flags =
+                enable ? (item.flags & ~(MF_GRAYED | MF_DISABLED)) : (item.flags | MF_GRAYED);
             return TRUE;
         }
     }

@@ -20,9 +20,9 @@
 class CCmdTarget;
 
 struct MessageMapEntry {
-    UINT message;   // WM_COMMAND, WM_SYSCOMMAND, WM_PAINT, WM_QUERYDRAGICON
-    WORD code;      // WM_COMMAND: notification code
-    UINT id;        // WM_COMMAND: control or command id
+    UINT message; // WM_COMMAND, WM_SYSCOMMAND, WM_PAINT, WM_QUERYDRAGICON
+    WORD code;    // WM_COMMAND: notification code
+    UINT id;      // WM_COMMAND: control or command id
     std::function<LRESULT(CCmdTarget&, WPARAM, LPARAM)> invoke;
 };
 
@@ -43,8 +43,7 @@ public:
 
 namespace msg {
 
-template <class T>
-MessageMapEntry Clicked(UINT id, void (T::*handler)()) {
+template <class T> MessageMapEntry Clicked(UINT id, void (T::*handler)()) {
     return {WM_COMMAND, BN_CLICKED, id, [handler](CCmdTarget& t, WPARAM, LPARAM) -> LRESULT {
                 (static_cast<T&>(t).*handler)();
                 return 0;
@@ -52,29 +51,25 @@ MessageMapEntry Clicked(UINT id, void (T::*handler)()) {
 }
 
 // A command (menu item, accelerator or button): the same routing as a click.
-template <class T>
-MessageMapEntry Command(UINT id, void (T::*handler)()) {
+template <class T> MessageMapEntry Command(UINT id, void (T::*handler)()) {
     return Clicked(id, handler);
 }
 
-template <class T>
-MessageMapEntry SysCommand(void (T::*handler)(UINT, LPARAM)) {
+template <class T> MessageMapEntry SysCommand(void (T::*handler)(UINT, LPARAM)) {
     return {WM_SYSCOMMAND, 0, 0, [handler](CCmdTarget& t, WPARAM w, LPARAM l) -> LRESULT {
                 (static_cast<T&>(t).*handler)(static_cast<UINT>(w), l);
                 return 0;
             }};
 }
 
-template <class T>
-MessageMapEntry Paint(void (T::*handler)()) {
+template <class T> MessageMapEntry Paint(void (T::*handler)()) {
     return {WM_PAINT, 0, 0, [handler](CCmdTarget& t, WPARAM, LPARAM) -> LRESULT {
                 (static_cast<T&>(t).*handler)();
                 return 0;
             }};
 }
 
-template <class T>
-MessageMapEntry QueryDragIcon(HCURSOR (T::*handler)()) {
+template <class T> MessageMapEntry QueryDragIcon(HCURSOR (T::*handler)()) {
     return {WM_QUERYDRAGICON, 0, 0, [handler](CCmdTarget& t, WPARAM, LPARAM) -> LRESULT {
                 return reinterpret_cast<LRESULT>((static_cast<T&>(t).*handler)());
             }};

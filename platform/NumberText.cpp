@@ -9,8 +9,7 @@
 namespace platform {
 namespace {
 
-template <class T>
-std::string FormatGeneral(T value, int precision) {
+template <class T> std::string FormatGeneral(T value, int precision) {
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
@@ -30,8 +29,12 @@ constexpr WideForm kWideForms[] = {
     {"\xE3\x80\x80", ' '}, // ideographic space
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // blanks, sign, digits with an optional point (5, 5., .5, 5.25), optional exponent, blanks.
 bool MatchesNumberGrammar(std::string_view s) {
@@ -98,7 +101,9 @@ std::string FormatDouble(double value) {
     }
     return text;
 }
-std::string FormatFloat(float value) { return FormatGeneral(value, 6); }
+std::string FormatFloat(float value) {
+    return FormatGeneral(value, 6);
+}
 
 std::optional<std::string> NormalizeNumberText(std::string_view text) {
     std::string out;
@@ -156,7 +161,11 @@ std::optional<T> ParseAs(std::string_view text) {
 
 } // namespace
 
-std::optional<double> ParseDouble(std::string_view text) { return ParseAs<double, strtod_l>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseAs<float, strtof_l>(text); }
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseAs<double, strtod_l>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseAs<float, strtof_l>(text);
+}
 
 } // namespace platform

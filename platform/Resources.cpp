@@ -5,8 +5,12 @@ namespace {
 const ResourceTable* g_override = nullptr;
 }
 
-const ResourceTable& ActiveResources() { return g_override ? *g_override : ModuleResources(); }
-void OverrideResources(const ResourceTable* table) { g_override = table; }
+const ResourceTable& ActiveResources() {
+    return g_override ? *g_override : ModuleResources();
+}
+void OverrideResources(const ResourceTable* table) {
+    g_override = table;
+}
 
 const DialogTemplate* FindDialogTemplate(UINT id) {
     for (const DialogTemplate* t : ActiveResources().dialogs) {

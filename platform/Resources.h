@@ -18,7 +18,7 @@ struct IconResource {
 };
 
 struct VersionResource {
-    const char* fileVersion;    // "1, 0, 0, 1"
+    const char* fileVersion; // "1, 0, 0, 1"
     const char* productVersion;
     const char* internalName;
     const char* originalFilename;

@@ -26,9 +26,15 @@ using HICON = platform::IconData*;
 using HCURSOR = HICON;
 using HDC = platform::PaintContext*;
 
-constexpr WORD LOWORD(WPARAM v) { return static_cast<WORD>(v & 0xFFFF); }
-constexpr WORD HIWORD(WPARAM v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
-constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return WPARAM{lo} | (WPARAM{hi} << 16); }
+constexpr WORD LOWORD(WPARAM v) {
+    return static_cast<WORD>(v & 0xFFFF);
+}
+constexpr WORD HIWORD(WPARAM v) {
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
+constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) {
+    return WPARAM{lo} | (WPARAM{hi} << 16);
+}
 
 // Messages
 inline constexpr UINT WM_PAINT = 0x000F;

@@ -2,7 +2,9 @@
 
 CAboutDlg::CAboutDlg() : CDialog(CAboutDlg::IDD) {}
 
-void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+void CAboutDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+}
 
 const MessageMap* CAboutDlg::GetThisMessageMap() {
     static const MessageMap map{&CDialog::GetThisMessageMap, {}};

@@ -56,4 +56,6 @@ void CMyDlg::OnPaint() {
     dc.DrawIcon(x, y, m_hIcon);
 }
 
-HCURSOR CMyDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
+HCURSOR CMyDlg::OnQueryDragIcon() {
+    return static_cast<HCURSOR>(m_hIcon);
+}

@@ -106,69 +106,181 @@ void CMyDlg::OnOK() {
     UpdateData(FALSE);
 }
 
-void CMyDlg::OnCheck1() { m_direct = !m_direct; }
+void CMyDlg::OnCheck1() {
+    m_direct = !m_direct;
+}
 
 void CMyDlg::OnButton2() {
     ClearTotals();
     UpdateData(FALSE);
 }
 
-void CMyDlg::OnButton1() { AfxMessageBox(kCredits, 0, 0); }
+void CMyDlg::OnButton1() {
+    AfxMessageBox(kCredits, 0, 0);
+}
 
-void CMyDlg::OnRadio51() { SetAirSupply(AirSupply::FullFresh); }
-void CMyDlg::OnRadio52() { SetAirSupply(AirSupply::Mixed); }
+void CMyDlg::OnRadio51() {
+    SetAirSupply(AirSupply::FullFresh);
+}
+void CMyDlg::OnRadio52() {
+    SetAirSupply(AirSupply::Mixed);
+}
 
-void CMyDlg::ShowMessage(const char* text) { AfxMessageBox(text, 0, 0); }
+void CMyDlg::ShowMessage(const char* text) {
+    AfxMessageBox(text, 0, 0);
+}
 
-void CMyDlg::ChooseUnitAt(int index) { ChooseUnit(kUnits[index], *this); }
+void CMyDlg::ChooseUnitAt(int index) {
+    ChooseUnit(kUnits[index], *this);
+}
 
-void CMyDlg::OnRadio1() { ChooseUnitAt(0); }
-void CMyDlg::OnRadio2() { ChooseUnitAt(1); }
-void CMyDlg::OnRadio3() { ChooseUnitAt(2); }
-void CMyDlg::OnRadio4() { ChooseUnitAt(3); }
-void CMyDlg::OnRadio5() { ChooseUnitAt(4); }
-void CMyDlg::OnRadio6() { ChooseUnitAt(5); }
-void CMyDlg::OnRadio7() { ChooseUnitAt(6); }
-void CMyDlg::OnRadio8() { ChooseUnitAt(7); }
-void CMyDlg::OnRadio9() { ChooseUnitAt(8); }
-void CMyDlg::OnRadio10() { ChooseUnitAt(9); }
-void CMyDlg::OnRadio11() { ChooseUnitAt(10); }
-void CMyDlg::OnRadio12() { ChooseUnitAt(11); }
-void CMyDlg::OnRadio13() { ChooseUnitAt(12); }
-void CMyDlg::OnRadio14() { ChooseUnitAt(13); }
-void CMyDlg::OnRadio15() { ChooseUnitAt(14); }
-void CMyDlg::OnRadio16() { ChooseUnitAt(15); }
-void CMyDlg::OnRadio17() { ChooseUnitAt(16); }
-void CMyDlg::OnRadio18() { ChooseUnitAt(17); }
-void CMyDlg::OnRadio19() { ChooseUnitAt(18); }
-void CMyDlg::OnRadio20() { ChooseUnitAt(19); }
-void CMyDlg::OnRadio21() { ChooseUnitAt(20); }
-void CMyDlg::OnRadio22() { ChooseUnitAt(21); }
-void CMyDlg::OnRadio23() { ChooseUnitAt(22); }
-void CMyDlg::OnRadio24() { ChooseUnitAt(23); }
-void CMyDlg::OnRadio25() { ChooseUnitAt(24); }
-void CMyDlg::OnRadio26() { ChooseUnitAt(25); }
-void CMyDlg::OnRadio27() { ChooseUnitAt(26); }
-void CMyDlg::OnRadio28() { ChooseUnitAt(27); }
-void CMyDlg::OnRadio29() { ChooseUnitAt(28); }
-void CMyDlg::OnRadio30() { ChooseUnitAt(29); }
-void CMyDlg::OnRadio31() { ChooseUnitAt(30); }
-void CMyDlg::OnRadio32() { ChooseUnitAt(31); }
-void CMyDlg::OnRadio33() { ChooseUnitAt(32); }
-void CMyDlg::OnRadio34() { ChooseUnitAt(33); }
-void CMyDlg::OnRadio35() { ChooseUnitAt(34); }
-void CMyDlg::OnRadio36() { ChooseUnitAt(35); }
-void CMyDlg::OnRadio37() { ChooseUnitAt(36); }
-void CMyDlg::OnRadio38() { ChooseUnitAt(37); }
-void CMyDlg::OnRadio39() { ChooseUnitAt(38); }
-void CMyDlg::OnRadio40() { ChooseUnitAt(39); }
-void CMyDlg::OnRadio41() { ChooseUnitAt(40); }
-void CMyDlg::OnRadio42() { ChooseUnitAt(41); }
-void CMyDlg::OnRadio43() { ChooseUnitAt(42); }
-void CMyDlg::OnRadio44() { ChooseUnitAt(43); }
-void CMyDlg::OnRadio45() { ChooseUnitAt(44); }
-void CMyDlg::OnRadio46() { ChooseUnitAt(45); }
-void CMyDlg::OnRadio47() { ChooseUnitAt(46); }
-void CMyDlg::OnRadio48() { ChooseUnitAt(47); }
-void CMyDlg::OnRadio49() { ChooseUnitAt(48); }
-void CMyDlg::OnRadio50() { ChooseUnitAt(49); }
+void CMyDlg::OnRadio1() {
+    ChooseUnitAt(0);
+}
+void CMyDlg::OnRadio2() {
+    ChooseUnitAt(1);
+}
+void CMyDlg::OnRadio3() {
+    ChooseUnitAt(2);
+}
+void CMyDlg::OnRadio4() {
+    ChooseUnitAt(3);
+}
+void CMyDlg::OnRadio5() {
+    ChooseUnitAt(4);
+}
+void CMyDlg::OnRadio6() {
+    ChooseUnitAt(5);
+}
+void CMyDlg::OnRadio7() {
+    ChooseUnitAt(6);
+}
+void CMyDlg::OnRadio8() {
+    ChooseUnitAt(7);
+}
+void CMyDlg::OnRadio9() {
+    ChooseUnitAt(8);
+}
+void CMyDlg::OnRadio10() {
+    ChooseUnitAt(9);
+}
+void CMyDlg::OnRadio11() {
+    ChooseUnitAt(10);
+}
+void CMyDlg::OnRadio12() {
+    ChooseUnitAt(11);
+}
+void CMyDlg::OnRadio13() {
+    ChooseUnitAt(12);
+}
+void CMyDlg::OnRadio14() {
+    ChooseUnitAt(13);
+}
+void CMyDlg::OnRadio15() {
+    ChooseUnitAt(14);
+}
+void CMyDlg::OnRadio16() {
+    ChooseUnitAt(15);
+}
+void CMyDlg::OnRadio17() {
+    ChooseUnitAt(16);
+}
+void CMyDlg::OnRadio18() {
+    ChooseUnitAt(17);
+}
+void CMyDlg::OnRadio19() {
+    ChooseUnitAt(18);
+}
+void CMyDlg::OnRadio20() {
+    ChooseUnitAt(19);
+}
+void CMyDlg::OnRadio21() {
+    ChooseUnitAt(20);
+}
+void CMyDlg::OnRadio22() {
+    ChooseUnitAt(21);
+}
+void CMyDlg::OnRadio23() {
+    ChooseUnitAt(22);
+}
+void CMyDlg::OnRadio24() {
+    ChooseUnitAt(23);
+}
+void CMyDlg::OnRadio25() {
+    ChooseUnitAt(24);
+}
+void CMyDlg::OnRadio26() {
+    ChooseUnitAt(25);
+}
+void CMyDlg::OnRadio27() {
+    ChooseUnitAt(26);
+}
+void CMyDlg::OnRadio28() {
+    ChooseUnitAt(27);
+}
+void CMyDlg::OnRadio29() {
+    ChooseUnitAt(28);
+}
+void CMyDlg::OnRadio30() {
+    ChooseUnitAt(29);
+}
+void CMyDlg::OnRadio31() {
+    ChooseUnitAt(30);
+}
+void CMyDlg::OnRadio32() {
+    ChooseUnitAt(31);
+}
+void CMyDlg::OnRadio33() {
+    ChooseUnitAt(32);
+}
+void CMyDlg::OnRadio34() {
+    ChooseUnitAt(33);
+}
+void CMyDlg::OnRadio35() {
+    ChooseUnitAt(34);
+}
+void CMyDlg::OnRadio36() {
+    ChooseUnitAt(35);
+}
+void CMyDlg::OnRadio37() {
+    ChooseUnitAt(36);
+}
+void CMyDlg::OnRadio38() {
+    ChooseUnitAt(37);
+}
+void CMyDlg::OnRadio39() {
+    ChooseUnitAt(38);
+}
+void CMyDlg::OnRadio40() {
+    ChooseUnitAt(39);
+}
+void CMyDlg::OnRadio41() {
+    ChooseUnitAt(40);
+}
+void CMyDlg::OnRadio42() {
+    ChooseUnitAt(41);
+}
+void CMyDlg::OnRadio43() {
+    ChooseUnitAt(42);
+}
+void CMyDlg::OnRadio44() {
+    ChooseUnitAt(43);
+}
+void CMyDlg::OnRadio45() {
+    ChooseUnitAt(44);
+}
+void CMyDlg::OnRadio46() {
+    ChooseUnitAt(45);
+}
+void CMyDlg::OnRadio47() {
+    ChooseUnitAt(46);
+}
+void CMyDlg::OnRadio48() {
+    ChooseUnitAt(47);
+}
+void CMyDlg::OnRadio49() {
+    ChooseUnitAt(48);
+}
+void CMyDlg::OnRadio50() {
+    ChooseUnitAt(49);
+}

@@ -13,11 +13,11 @@ enum class FlowSource { ChosenUnit, Typed };
 // The water tool's state and its rules, free of any window so that they are tested alone.
 class WaterFlowState {
 public:
-    bool m_direct = false;                  // follows the "直接选择设备" check box
+    bool m_direct = false; // follows the "直接选择设备" check box
     AirSupply m_airSupply = AirSupply::Unset;
-    double m_unitFlow = 0;                  // flow of the unit chosen last; <= 0: none chosen
-    double m_typedFlow = 0;                 // bound to the typed-flow field
-    double m_totalFlow = 0;                 // bound to the total field
+    double m_unitFlow = 0;  // flow of the unit chosen last; <= 0: none chosen
+    double m_typedFlow = 0; // bound to the typed-flow field
+    double m_totalFlow = 0; // bound to the total field
 
     FlowSource ContributionSource() const;
     double FlowFrom(FlowSource source) const;

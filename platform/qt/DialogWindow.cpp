@@ -1,85 +1,24 @@
 #include "DialogWindow.h"
 
+#include "Controls.h"
 #include "Dialog.h"
-#include "Icons.h"
-#include "Native.h"
 #include "StartupProbe.h"
 #include "WinTypes.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFontMetrics>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcut>
-#include <QStyledItemDelegate>
 #include <QWindow>
 
 #include <map>
 
 namespace platform {
 namespace {
-
-// A Windows button takes a click anywhere in its rectangle, not only on its label.
-class DialogRadioButton : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
-class DialogCheckBox : public QCheckBox {
-public:
-    using QCheckBox::QCheckBox;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
-// List rows are one font height tall, as in a plain list box.
-class FontHeightRows : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(option.fontMetrics.height());
-        return size;
-    }
-};
-
-QString Text(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
-
-// '&' marks a mnemonic in a caption; "&&" is a literal '&'.
-QString WithoutMnemonic(const QString& caption) {
-    QString out;
-    for (int i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size()) {
-            ++i;
-        }
-        out += caption[i];
-    }
-    return out;
-}
-
-Qt::Alignment TextAlignment(unsigned style, Qt::Alignment vertical) {
-    Qt::Alignment h = Qt::AlignLeft;
-    if (style & cs::Right) {
-        h = Qt::AlignRight;
-    } else if (style & cs::Center) {
-        h = Qt::AlignHCenter;
-    }
-    return h | ((style & cs::VCenter) ? Qt::AlignVCenter : vertical);
-}
 
 bool IsButton(ControlKind kind) {
     return kind == ControlKind::PushButton || kind == ControlKind::DefPushButton ||
@@ -88,11 +27,6 @@ bool IsButton(ControlKind kind) {
 
 bool TakesFocus(ControlKind kind) {
     return IsButton(kind) || kind == ControlKind::Edit || kind == ControlKind::ListBox;
-}
-
-int MulDiv(int a, int b, int c) {
-    const long long p = static_cast<long long>(a) * b;
-    return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
 }
 
 struct SystemItem {
@@ -107,34 +41,6 @@ constexpr SystemItem kSystemItems[] = {
 
 } // namespace
 
-int DialogUnits::X(int du) const { return MulDiv(du, baseX, 4); }
-int DialogUnits::Y(int du) const { return MulDiv(du, baseY, 8); }
-
-QFont DialogFont(const char* face, int pointSize) {
-    QFont font;
-    const QString name = Text(face);
-    QStringList families{name};
-    if (name == QStringLiteral("宋体") || name.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0) {
-        // Song-style faces first, so that Chinese shows in the look it was laid out for; the
-        // ones a Linux desktop has before the Windows names, as each miss costs a lookup.
-        families = {QStringLiteral("AR PL UMing CN"),      QStringLiteral("Noto Serif CJK SC"),
-                    QStringLiteral("Source Han Serif SC"), QStringLiteral("AR PL SungtiL GB"),
-                    QStringLiteral("SimSun"),              QStringLiteral("NSimSun"),
-                    QStringLiteral("Noto Sans CJK SC"),    QStringLiteral("WenQuanYi Zen Hei")};
-    }
-    font.setFamilies(families);
-    font.setPointSize(pointSize > 0 ? pointSize : 9);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
-DialogUnits UnitsForFont(const QFont& font) {
-    const QFontMetrics fm(font);
-    const int letters =
-        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return DialogUnits{(letters / 26 + 1) / 2, fm.height()};
-}
-
 DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& tmpl, QWidget* parent)
     : QDialog(parent), m_owner(owner), m_template(tmpl) {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -147,7 +53,7 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& tmpl, QWidget* 
         flags |= Qt::WindowMinimizeButtonHint;
     }
     setWindowFlags(flags);
-    setWindowTitle(Text(tmpl.title));
+    setWindowTitle(Utf8Text(tmpl.title));
 
     const QFont font = DialogFont(tmpl.fontFace, tmpl.pointSize);
     setFont(font);
@@ -163,7 +69,8 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& tmpl, QWidget* 
     m_systemMenu.AppendMenu(MF_STRING, SC_CLOSE, "关闭(&C)\tAlt+F4");
 
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(menuKey, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this,
             [this] { m_owner.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); });
@@ -172,7 +79,9 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& tmpl, QWidget* 
 }
 
 // The focus moves while the widgets go; by then this is no longer a dialog window.
-DialogWindow::~DialogWindow() { disconnect(m_focusTracking); }
+DialogWindow::~DialogWindow() {
+    disconnect(m_focusTracking);
+}
 
 void DialogWindow::BuildControls() {
     std::map<int, QButtonGroup*> radioGroups;
@@ -184,7 +93,7 @@ void DialogWindow::BuildControls() {
         if ((c.style & cs::Group) || group < 0) {
             ++group; // the first control opens the first group
         }
-        QWidget* w = CreateControl(c);
+        QWidget* w = CreateControlWidget(c, this);
         w->setGeometry(m_units.X(c.x), m_units.Y(c.y), m_units.X(c.cx), m_units.Y(c.cy));
         if (c.kind == ControlKind::Icon) {
             w->resize(32, 32); // an icon control takes the icon's size
@@ -197,7 +106,7 @@ void DialogWindow::BuildControls() {
             w->setPalette(palette);
         }
 
-        const QString caption = WithoutMnemonic(Text(c.caption));
+        const QString caption = WithoutMnemonic(Utf8Text(c.caption));
         if (c.kind == ControlKind::Text) {
             lastTextCaption = caption;
         }
@@ -238,65 +147,6 @@ void DialogWindow::BuildControls() {
     }
 }
 
-QWidget* DialogWindow::CreateControl(const ControlTemplate& c) {
-    const QString caption = Text(c.caption);
-    switch (c.kind) {
-    case ControlKind::PushButton:
-    case ControlKind::DefPushButton: {
-        auto* b = new QPushButton(caption, this);
-        b->setAutoDefault(false);
-        b->setDefault(c.kind == ControlKind::DefPushButton);
-        return b;
-    }
-    case ControlKind::AutoRadioButton:
-        return new DialogRadioButton(caption, this);
-    case ControlKind::AutoCheckBox:
-        return new DialogCheckBox(caption, this);
-    case ControlKind::GroupBox: {
-        auto* g = new QGroupBox(caption, this);
-        g->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return g;
-    }
-    case ControlKind::Text: {
-        QString shown = caption;
-        if (!(c.style & cs::NoPrefix)) {
-            shown = WithoutMnemonic(caption);
-        }
-        auto* l = new QLabel(shown, this);
-        l->setTextFormat(Qt::PlainText);
-        l->setAlignment(TextAlignment(c.style, Qt::AlignTop));
-        return l;
-    }
-    case ControlKind::Edit: {
-        auto* e = new QLineEdit(this);
-        e->setFrame((c.style & cs::Border) != 0);
-        e->setAlignment(TextAlignment(c.style, Qt::AlignVCenter));
-        return e;
-    }
-    case ControlKind::ListBox: {
-        auto* l = new QListWidget(this);
-        l->setItemDelegate(new FontHeightRows(l));
-        l->setUniformItemSizes(true);
-        l->setSelectionMode(QAbstractItemView::SingleSelection);
-        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        l->setVerticalScrollBarPolicy((c.style & cs::VScroll) ? Qt::ScrollBarAsNeeded
-                                                               : Qt::ScrollBarAlwaysOff);
-        l->setFrameShape((c.style & (cs::Border | cs::StaticEdge)) ? QFrame::StyledPanel
-                                                                   : QFrame::NoFrame);
-        return l;
-    }
-    case ControlKind::Icon: {
-        auto* l = new QLabel(this);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (IconData* icon = LoadIconResource(caption.toUInt())) {
-            l->setPixmap(icon->image);
-        }
-        return l;
-    }
-    }
-    return new QWidget(this);
-}
-
 const ControlInfo* DialogWindow::Control(int id) const {
     for (const ControlInfo& info : m_controls) {
         if (info.id == id && id != IDC_STATIC) {
@@ -328,7 +178,9 @@ void DialogWindow::NotifyClicked(int id) {
     m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
 }
 
-void DialogWindow::SendCommand(int id) { NotifyClicked(id); }
+void DialogWindow::SendCommand(int id) {
+    NotifyClicked(id);
+}
 
 void DialogWindow::FocusFirstTabStop() {
     for (const ControlInfo& info : m_controls) {
@@ -345,8 +197,8 @@ void DialogWindow::TrackDefaultButton(QWidget* focused) {
         return;
     }
     const ControlInfo* info = ControlOf(focused);
-    const bool pushFocused = info && (info->kind == ControlKind::PushButton ||
-                                      info->kind == ControlKind::DefPushButton);
+    const bool pushFocused =
+        info && (info->kind == ControlKind::PushButton || info->kind == ControlKind::DefPushButton);
     for (const ControlInfo& c : m_controls) {
         if (c.kind == ControlKind::PushButton || c.kind == ControlKind::DefPushButton) {
             const bool isDefault =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogTemplate.h"
+#include "DialogUnits.h"
 #include "Menu.h"
 
 #include <QDialog>
@@ -13,17 +14,6 @@ class CDialog;
 class QPaintEvent;
 
 namespace platform {
-
-// How dialog units become pixels for one dialog font.
-struct DialogUnits {
-    int baseX; // average width of the 52 Latin letters
-    int baseY; // font height
-    int X(int du) const;
-    int Y(int du) const;
-};
-
-QFont DialogFont(const char* face, int pointSize);
-DialogUnits UnitsForFont(const QFont& font);
 
 struct ControlInfo {
     int id;
@@ -67,7 +57,6 @@ protected:
 
 private:
     void BuildControls();
-    QWidget* CreateControl(const ControlTemplate& c);
     void TrackDefaultButton(QWidget* focused);
     int DefaultButtonId() const;
 

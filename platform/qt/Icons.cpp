@@ -45,14 +45,18 @@ std::map<UINT, std::unique_ptr<IconData>>& LoadedIcons() {
 }
 } // namespace
 
-void ReleaseIcons() { LoadedIcons().clear(); }
+void ReleaseIcons() {
+    LoadedIcons().clear();
+}
 
 namespace {
 
 std::uint32_t U32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
-std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t U16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 
 // Decodes one palette image of an ICO (1, 4 or 8 bits a pixel, with its AND mask) straight into
 // an image: the icons of these programs are all of that kind, and reading them here spares the
@@ -113,14 +117,16 @@ std::vector<QImage> DecodeIco(const unsigned char* data, std::size_t size) {
         if (entry + 16 > size) {
             break;
         }
-        QImage image = DecodePaletteImage(data, size, U32(data + entry + 12), U32(data + entry + 8));
+        QImage image =
+            DecodePaletteImage(data, size, U32(data + entry + 12), U32(data + entry + 8));
         complete = complete && !image.isNull();
         images.push_back(std::move(image));
     }
     if (!complete) {
         images.clear();
         QBuffer buffer;
-        buffer.setData(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+        buffer.setData(
+            QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, "ico");
         for (int i = 0; i < reader.imageCount(); ++i) {

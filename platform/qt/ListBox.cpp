@@ -12,7 +12,9 @@ QListWidget* ListOf(const CListBox& box) {
 }
 } // namespace
 
-BOOL CListBox::IsAttached() const { return ListOf(*this) ? TRUE : FALSE; }
+BOOL CListBox::IsAttached() const {
+    return ListOf(*this) ? TRUE : FALSE;
+}
 
 void CListBox::ResetContent() {
     if (QListWidget* list = ListOf(*this)) {

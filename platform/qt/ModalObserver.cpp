@@ -4,6 +4,10 @@ namespace platform {
 namespace {
 ModalObserver* g_observer = nullptr;
 }
-void SetModalObserver(ModalObserver* observer) { g_observer = observer; }
-ModalObserver* CurrentModalObserver() { return g_observer; }
+void SetModalObserver(ModalObserver* observer) {
+    g_observer = observer;
+}
+ModalObserver* CurrentModalObserver() {
+    return g_observer;
+}
 } // namespace platform

@@ -25,8 +25,8 @@ struct NativeWindow {
 };
 
 struct IconData {
-    QIcon icon;     // every image of the ICO
-    QPixmap image;  // the image drawn by DrawIcon: the 32 x 32 one with the most colours
+    QIcon icon;    // every image of the ICO
+    QPixmap image; // the image drawn by DrawIcon: the 32 x 32 one with the most colours
 };
 
 struct PaintContext {

@@ -13,7 +13,9 @@ CPaintDC::CPaintDC(CWnd* window) : m_context(std::make_unique<platform::PaintCon
     }
 }
 
-CPaintDC::~CPaintDC() { delete m_context->painter; }
+CPaintDC::~CPaintDC() {
+    delete m_context->painter;
+}
 
 BOOL CPaintDC::DrawIcon(int x, int y, HICON icon) {
     if (!icon || !m_context->painter) {

@@ -49,17 +49,27 @@ const MessageMap* CWinApp::GetThisMessageMap() {
     return &map;
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
-int CWinApp::Run() { return QApplication::exec(); }
+int CWinApp::Run() {
+    return QApplication::exec();
+}
 
-HICON CWinApp::LoadIcon(UINT id) const { return platform::LoadIconResource(id); }
+HICON CWinApp::LoadIcon(UINT id) const {
+    return platform::LoadIconResource(id);
+}
 
 void CWinApp::OnHelp() {}
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() {
+    return g_app;
+}
 
-BOOL AfxEnableControlContainer() { return TRUE; }
+BOOL AfxEnableControlContainer() {
+    return TRUE;
+}
 
 int AfxMessageBox(LPCTSTR text, UINT, UINT) {
     const QString shown = QString::fromUtf8(text ? text : "");

@@ -22,7 +22,9 @@
 namespace platform {
 namespace {
 
-std::string Utf8(const QString& s) { return s.toStdString(); }
+std::string Utf8(const QString& s) {
+    return s.toStdString();
+}
 
 // A control id or system command: decimal or 0x-prefixed hexadecimal, nothing else.
 bool ParseNumber(const std::string& word, long& value) {
@@ -42,8 +44,8 @@ struct KeyName {
     Qt::KeyboardModifiers modifiers;
 };
 const KeyName kKeys[] = {
-    {"Enter", Qt::Key_Return, Qt::NoModifier},   {"Escape", Qt::Key_Escape, Qt::NoModifier},
-    {"Tab", Qt::Key_Tab, Qt::NoModifier},        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Enter", Qt::Key_Return, Qt::NoModifier}, {"Escape", Qt::Key_Escape, Qt::NoModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},      {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
     {"Space", Qt::Key_Space, Qt::NoModifier},
 };
 

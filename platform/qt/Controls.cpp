@@ -1,0 +1,132 @@
+#include "Controls.h"
+
+#include "Icons.h"
+#include "Native.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+
+namespace platform {
+namespace {
+
+// A Windows button takes a click anywhere in its rectangle, not only on its label.
+class DialogRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class DialogCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// List rows are one font height tall, as in a plain list box.
+class FontHeightRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(option.fontMetrics.height());
+        return size;
+    }
+};
+
+Qt::Alignment TextAlignment(unsigned style, Qt::Alignment vertical) {
+    Qt::Alignment h = Qt::AlignLeft;
+    if (style & cs::Right) {
+        h = Qt::AlignRight;
+    } else if (style & cs::Center) {
+        h = Qt::AlignHCenter;
+    }
+    return h | ((style & cs::VCenter) ? Qt::AlignVCenter : vertical);
+}
+
+} // namespace
+
+QString Utf8Text(const char* utf8) {
+    return QString::fromUtf8(utf8 ? utf8 : "");
+}
+
+QString WithoutMnemonic(const QString& caption) {
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+QWidget* CreateControlWidget(const ControlTemplate& c, QWidget* parent) {
+    const QString caption = Utf8Text(c.caption);
+    switch (c.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto* b = new QPushButton(caption, parent);
+        b->setAutoDefault(false);
+        b->setDefault(c.kind == ControlKind::DefPushButton);
+        return b;
+    }
+    case ControlKind::AutoRadioButton:
+        return new DialogRadioButton(caption, parent);
+    case ControlKind::AutoCheckBox:
+        return new DialogCheckBox(caption, parent);
+    case ControlKind::GroupBox: {
+        auto* g = new QGroupBox(caption, parent);
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return g;
+    }
+    case ControlKind::Text: {
+        QString shown = caption;
+        if (!(c.style & cs::NoPrefix)) {
+            shown = WithoutMnemonic(caption);
+        }
+        auto* l = new QLabel(shown, parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(TextAlignment(c.style, Qt::AlignTop));
+        return l;
+    }
+    case ControlKind::Edit: {
+        auto* e = new QLineEdit(parent);
+        e->setFrame((c.style & cs::Border) != 0);
+        e->setAlignment(TextAlignment(c.style, Qt::AlignVCenter));
+        return e;
+    }
+    case ControlKind::ListBox: {
+        auto* l = new QListWidget(parent);
+        l->setItemDelegate(new FontHeightRows(l));
+        l->setUniformItemSizes(true);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setVerticalScrollBarPolicy((c.style & cs::VScroll) ? Qt::ScrollBarAsNeeded
+                                                              : Qt::ScrollBarAlwaysOff);
+        l->setFrameShape((c.style & (cs::Border | cs::StaticEdge)) ? QFrame::StyledPanel
+                                                                   : QFrame::NoFrame);
+        return l;
+    }
+    case ControlKind::Icon: {
+        auto* l = new QLabel(parent);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (IconData* icon = LoadIconResource(caption.toUInt())) {
+            l->setPixmap(icon->image);
+        }
+        return l;
+    }
+    }
+    return new QWidget(parent);
+}
+
+} // namespace platform
