@@ -2,7 +2,11 @@
 #include "ModalRunner.h"
 #include "ProbeDialog.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +130,26 @@ TEST(DataExchange, ListBindingAttachesAtTheFirstExchange) {
         EXPECT_EQ(dlg.m_list.GetCount(), 0);
     });
     EXPECT_FALSE(dlg.m_list.IsAttached()) << "the control went with its window";
+}
+
+// List rows are one font height: a list of 60 dialog units (7.5 rows) holds 7 items unscrolled.
+TEST(ListBox, RowsAreOneFontHeight) {
+    ProbeDialog dlg;
+    ModalRunner runner;
+    runner.Run(dlg, [&](DialogWindow& w) {
+        auto* list = qobject_cast<QListWidget*>(w.Control(IDC_LIST)->widget);
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < 7; ++i) {
+            dlg.m_list.AddString(i % 2 ? "===" : "320");
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(list->verticalScrollBar()->maximum(), 0) << "7 rows fit";
+        EXPECT_EQ(list->visualItemRect(list->item(1)).height(), QFontMetrics(w.font()).height());
+        dlg.m_list.AddString("400");
+        dlg.m_list.AddString("===");
+        QApplication::processEvents();
+        EXPECT_GT(list->verticalScrollBar()->maximum(), 0) << "9 rows do not";
+    });
 }
 
 } // namespace
