@@ -12,7 +12,6 @@ public:
 
     BOOL LoadString(UINT id); // empty text and FALSE for a missing id
     BOOL IsEmpty() const { return m_text.empty(); }
-    int GetLength() const { return static_cast<int>(m_text.size()); }
     operator const char*() const { return m_text.c_str(); }
     const std::string& str() const { return m_text; }
     bool operator==(const CString& other) const = default;

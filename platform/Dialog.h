@@ -21,7 +21,6 @@ public:
     virtual void OnCancel();     // ends with IDCANCEL
 
     UINT TemplateId() const { return m_templateId; }
-    CWnd* Parent() const { return m_parent; }
     bool IsRunning() const { return m_running; }
 
 protected:

@@ -9,17 +9,6 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, LPCTSTR text) {
     return TRUE;
 }
 
-BOOL CMenu::EnableMenuItem(UINT id, BOOL enable) {
-    for (Item& item : m_items) {
-        if (!(item.flags & MF_SEPARATOR) && item.id == id) {
-            item.flags =
-                enable ? (item.flags & ~(MF_GRAYED | MF_DISABLED)) : (item.flags | MF_GRAYED);
-            return TRUE;
-        }
-    }
-    return FALSE;
-}
-
 UINT CMenu::GetMenuItemID(int position) const {
     if (position < 0 || position >= GetMenuItemCount()) {
         return static_cast<UINT>(-1);

@@ -16,7 +16,6 @@ public:
     };
 
     BOOL AppendMenu(UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr);
-    BOOL EnableMenuItem(UINT id, BOOL enable);
     int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
     UINT GetMenuItemID(int position) const; // 0 for a separator, -1 when out of range
     CString GetMenuString(int position) const;

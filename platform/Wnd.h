@@ -31,9 +31,6 @@ public:
     HICON SetIcon(HICON icon, BOOL big);
     BOOL IsIconic() const;
     void GetClientRect(CRect* rect) const;
-    void SetWindowText(LPCTSTR text);
-    BOOL IsWindowEnabled() const;
-    BOOL EnableWindow(BOOL enable = TRUE);
 
     // Default handlers, reached when a class's map passes a message on.
     void OnSysCommand(UINT nID, LPARAM lParam);

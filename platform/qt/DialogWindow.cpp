@@ -178,10 +178,6 @@ void DialogWindow::NotifyClicked(int id) {
     m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
 }
 
-void DialogWindow::SendCommand(int id) {
-    NotifyClicked(id);
-}
-
 void DialogWindow::FocusFirstTabStop() {
     for (const ControlInfo& info : m_controls) {
         if ((info.style & cs::TabStop) && info.widget->isEnabled() && TakesFocus(info.kind)) {
@@ -219,14 +215,14 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
         } else {
             const ControlInfo* def = Control(DefaultButtonId());
             if (!def || def->widget->isEnabled()) {
-                SendCommand(def ? def->id : IDOK);
+                NotifyClicked(def ? def->id : IDOK);
             }
         }
         event->accept();
         return;
     }
     if (key == Qt::Key_Escape) {
-        SendCommand(IDCANCEL);
+        NotifyClicked(IDCANCEL);
         event->accept();
         return;
     }

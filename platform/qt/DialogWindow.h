@@ -42,9 +42,8 @@ public:
     void DefaultSystemCommand(unsigned code);
     void FocusFirstTabStop();
 
-    // Sends the click notification of a control to the dialog's message map.
+    // Sends a control's click notification (or a command) to the dialog's message map.
     void NotifyClicked(int id);
-    void SendCommand(int id);
 
     QPaintEvent* CurrentPaintEvent() const { return m_paintEvent; }
 

@@ -102,24 +102,6 @@ void CWnd::GetClientRect(CRect* rect) const {
     }
 }
 
-void CWnd::SetWindowText(LPCTSTR text) {
-    if (m_native && m_native->widget) {
-        m_native->widget->setWindowTitle(QString::fromUtf8(text ? text : ""));
-    }
-}
-
-BOOL CWnd::IsWindowEnabled() const {
-    return m_native && m_native->widget && m_native->widget->isEnabled() ? TRUE : FALSE;
-}
-
-BOOL CWnd::EnableWindow(BOOL enable) {
-    const BOOL wasDisabled = IsWindowEnabled() ? FALSE : TRUE;
-    if (m_native && m_native->widget) {
-        m_native->widget->setEnabled(enable != FALSE);
-    }
-    return wasDisabled;
-}
-
 void CWnd::OnSysCommand(UINT nID, LPARAM lParam) {
     DefWindowProc(WM_SYSCOMMAND, nID, lParam);
 }
