@@ -1,6 +1,7 @@
 // Merrisk's resources: dialog templates in dialog units, the About menu string, the icon and
 // the version data.
 
+#include "AboutBoxTemplate.h"
 #include "StdAfx.h"
 #include "Version.h"
 #include "resource.h"
@@ -18,20 +19,8 @@ constexpr unsigned kVelocityField = cs::Border | cs::AutoHScroll | cs::TabStop |
 constexpr unsigned kSizeList = cs::Border | cs::VScroll | cs::Notify | cs::NoIntegralHeight |
                                cs::TabStop | cs::Disabled | cs::StaticEdge;
 
-const DialogTemplate kAboutBox{
-    IDD_ABOUTBOX,
-    ds::Popup | ds::Caption | ds::SysMenu | ds::ModalFrame,
-    0, 0, 235, 55,
-    "宋体", 9,
-    "关于 Merrisk",
-    LANG_CHINESE_PRC,
-    {
-        {IDC_STATIC, K::Icon, "128", 11, 17, 20, 20, 0},
-        {IDC_STATIC, K::Text, "Merrisk 1.0 版", 40, 10, 119, 8, cs::NoPrefix | cs::Group},
-        {IDC_STATIC, K::Text, "风管规格估算，仅供设计参考", 40, 25, 119, 8, cs::Group},
-        {IDOK, K::DefPushButton, "确定", 178, 7, 50, 14, cs::Group | cs::TabStop},
-    },
-};
+const DialogTemplate kAboutBox =
+    AboutBoxTemplate("关于 Merrisk", "Merrisk 1.0 版", "风管规格估算，仅供设计参考");
 
 const DialogTemplate kMainDialog{
     IDD_MY_DIALOG,

@@ -1,6 +1,7 @@
 // Tolvane's resources: dialog templates in dialog units, the About menu string, the icon and
 // the version data.
 
+#include "AboutBoxTemplate.h"
 #include "StdAfx.h"
 #include "Version.h"
 #include "resource.h"
@@ -14,20 +15,8 @@ namespace {
 
 using K = ControlKind;
 
-const DialogTemplate kAboutBox{
-    IDD_ABOUTBOX,
-    ds::Popup | ds::Caption | ds::SysMenu | ds::ModalFrame,
-    0, 0, 235, 55,
-    "宋体", 9,
-    "关于 Tolvane",
-    LANG_CHINESE_PRC,
-    {
-        {IDC_STATIC, K::Icon, "128", 11, 17, 20, 20, 0},
-        {IDC_STATIC, K::Text, "Tolvane 1.0 版", 40, 10, 119, 8, cs::NoPrefix | cs::Group},
-        {IDC_STATIC, K::Text, "水管管径估算，仅供设计参考", 40, 25, 119, 8, cs::Group},
-        {IDOK, K::DefPushButton, "确定", 178, 7, 50, 14, cs::Group | cs::TabStop},
-    },
-};
+const DialogTemplate kAboutBox =
+    AboutBoxTemplate("关于 Tolvane", "Tolvane 1.0 版", "水管管径估算，仅供设计参考");
 
 const DialogTemplate kMainDialog{
     IDD_MY_DIALOG,
