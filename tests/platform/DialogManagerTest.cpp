@@ -18,6 +18,12 @@
 
 #include <gtest/gtest.h>
 
+// The two programs' icons, embedded by the build (the probe's own is Tolvane's).
+extern const unsigned char kProbeIcon[];
+extern const unsigned long kProbeIcon_size;
+extern const unsigned char kMerriskIcon[];
+extern const unsigned long kMerriskIcon_size;
+
 namespace {
 
 using platform::DialogWindow;
@@ -346,6 +352,31 @@ TEST(Icons, LargeImageWithMostColoursIsDrawn) {
     EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
     const unsigned char notIco[] = {1, 2, 3, 4, 5, 6, 7};
     EXPECT_EQ(platform::BestLargeImage(notIco, sizeof notIco), -1);
+}
+
+// Each program's icon holds 32 x 32 in 16 colours, 16 x 16 in 16 colours, 32 x 32 in 256 colours.
+TEST(Icons, ProgramIconsHoldTheThreeImagesInOrder) {
+    const struct {
+        const unsigned char* data;
+        unsigned long size;
+    } icons[] = {{kProbeIcon, kProbeIcon_size}, {kMerriskIcon, kMerriskIcon_size}};
+    const int expected[3][4] = {{32, 32, 16, 4}, {16, 16, 16, 4}, {32, 32, 0, 8}};
+    for (const auto& icon : icons) {
+        ASSERT_GE(icon.size, 6u + 3 * 16);
+        EXPECT_EQ(icon.data[4] | (icon.data[5] << 8), 3) << "three images";
+        for (int i = 0; i < 3; ++i) {
+            const unsigned char* entry = icon.data + 6 + 16 * i;
+            EXPECT_EQ(entry[0], expected[i][0]) << "image " << i << " width";
+            EXPECT_EQ(entry[1], expected[i][1]) << "image " << i << " height";
+            EXPECT_EQ(entry[2], expected[i][2]) << "image " << i << " colours";
+            EXPECT_EQ(entry[6] | (entry[7] << 8), expected[i][3]) << "image " << i << " bits";
+        }
+        const std::vector<QImage> images = platform::DecodeIco(icon.data, icon.size);
+        ASSERT_EQ(images.size(), 3u);
+        for (const QImage& image : images) {
+            EXPECT_FALSE(image.isNull());
+        }
+    }
 }
 
 TEST(Icons, DirectDecodingMatchesTheToolkitsReader) {
