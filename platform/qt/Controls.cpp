@@ -55,10 +55,6 @@ Qt::Alignment TextAlignment(unsigned style, Qt::Alignment vertical) {
 
 } // namespace
 
-QString Utf8Text(const char* utf8) {
-    return QString::fromUtf8(utf8 ? utf8 : "");
-}
-
 QString WithoutMnemonic(const QString& caption) {
     QString out;
     for (int i = 0; i < caption.size(); ++i) {

@@ -8,7 +8,6 @@ class QWidget;
 
 namespace platform {
 
-QString Utf8Text(const char* utf8);
 // '&' marks a mnemonic in a caption; "&&" is a literal '&'.
 QString WithoutMnemonic(const QString& caption);
 // The widget for one template control, with the look its kind and style marks give it.

@@ -1,5 +1,7 @@
 #include "DialogUnits.h"
 
+#include "Native.h"
+
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -22,7 +24,7 @@ int DialogUnits::Y(int du) const {
 
 QFont DialogFont(const char* face, int pointSize) {
     QFont font;
-    const QString name = QString::fromUtf8(face ? face : "");
+    const QString name = Utf8Text(face);
     QStringList families{name};
     if (name == QStringLiteral("宋体") ||
         name.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0) {

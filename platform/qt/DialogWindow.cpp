@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Dialog.h"
+#include "Native.h"
 #include "StartupProbe.h"
 #include "WinTypes.h"
 
@@ -273,7 +274,7 @@ void DialogWindow::ShowSystemMenu(QPoint globalPos) {
             menu.addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(QString::fromUtf8(item.text.str().c_str()));
+        QAction* action = menu.addAction(Utf8Text(item.text));
         action->setData(item.id);
         bool enabled = !(item.flags & (MF_GRAYED | MF_DISABLED));
         if (item.id == SC_RESTORE) {

@@ -14,13 +14,23 @@
 #include <vector>
 
 namespace platform {
+namespace {
+
+// ICO files are little-endian.
+std::uint32_t U32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint16_t U16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+} // namespace
 
 int BestLargeImage(const unsigned char* data, std::size_t size) {
-    auto u16 = [&](std::size_t at) { return data[at] | (data[at + 1] << 8); };
-    if (size < 6 || u16(0) != 0 || u16(2) != 1) {
+    if (size < 6 || U16(data) != 0 || U16(data + 2) != 1) {
         return -1;
     }
-    const int count = u16(4);
+    const int count = U16(data + 4);
     int best = -1, bestBits = -1;
     for (int i = 0; i < count; ++i) {
         const std::size_t entry = 6 + 16 * static_cast<std::size_t>(i);
@@ -29,7 +39,7 @@ int BestLargeImage(const unsigned char* data, std::size_t size) {
         }
         const int width = data[entry] ? data[entry] : 256;
         const int height = data[entry + 1] ? data[entry + 1] : 256;
-        const int bits = u16(entry + 6);
+        const int bits = U16(data + entry + 6);
         if (width == 32 && height == 32 && bits > bestBits) {
             best = i;
             bestBits = bits;
@@ -50,13 +60,6 @@ void ReleaseIcons() {
 }
 
 namespace {
-
-std::uint32_t U32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::uint16_t U16(const unsigned char* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
 
 // Decodes one palette image of an ICO (1, 4 or 8 bits a pixel, with its AND mask) straight into
 // an image: the icons of these programs are all of that kind, and reading them here spares the

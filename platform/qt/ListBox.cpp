@@ -27,7 +27,7 @@ int CListBox::AddString(LPCTSTR text) {
     if (!list) {
         return -1;
     }
-    auto* item = new QListWidgetItem(QString::fromUtf8(text ? text : ""));
+    auto* item = new QListWidgetItem(platform::Utf8Text(text));
     const bool right = (Native()->style & cs::Right) != 0;
     item->setTextAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     list->addItem(item);

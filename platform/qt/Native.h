@@ -9,9 +9,15 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 namespace platform {
+
+// The programs' texts are UTF-8; a missing text is empty.
+inline QString Utf8Text(const char* utf8) {
+    return QString::fromUtf8(utf8 ? utf8 : "");
+}
 
 class DialogWindow;
 struct IconData;

@@ -2,6 +2,7 @@
 
 #include "Icons.h"
 #include "ModalObserver.h"
+#include "Native.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -72,14 +73,13 @@ BOOL AfxEnableControlContainer() {
 }
 
 int AfxMessageBox(LPCTSTR text, UINT, UINT) {
-    const QString shown = QString::fromUtf8(text ? text : "");
     if (platform::ModalObserver* observer = platform::CurrentModalObserver()) {
         observer->MessageShown(text ? text : "");
         return IDOK;
     }
     // Every box of these programs is an OK box, which shows the exclamation icon.
-    OkBox box(QMessageBox::Warning, QString::fromStdString(g_app ? g_app->m_appName : ""), shown,
-              QMessageBox::Ok, QApplication::activeModalWidget());
+    OkBox box(QMessageBox::Warning, QString::fromStdString(g_app ? g_app->m_appName : ""),
+              platform::Utf8Text(text), QMessageBox::Ok, QApplication::activeModalWidget());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
