@@ -21,9 +21,13 @@
 namespace platform {
 namespace {
 
+bool IsPushButton(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::DefPushButton;
+}
+
 bool IsButton(ControlKind kind) {
-    return kind == ControlKind::PushButton || kind == ControlKind::DefPushButton ||
-           kind == ControlKind::AutoRadioButton || kind == ControlKind::AutoCheckBox;
+    return IsPushButton(kind) || kind == ControlKind::AutoRadioButton ||
+           kind == ControlKind::AutoCheckBox;
 }
 
 bool TakesFocus(ControlKind kind) {
@@ -194,10 +198,9 @@ void DialogWindow::TrackDefaultButton(QWidget* focused) {
         return;
     }
     const ControlInfo* info = ControlOf(focused);
-    const bool pushFocused =
-        info && (info->kind == ControlKind::PushButton || info->kind == ControlKind::DefPushButton);
+    const bool pushFocused = info && IsPushButton(info->kind);
     for (const ControlInfo& c : m_controls) {
-        if (c.kind == ControlKind::PushButton || c.kind == ControlKind::DefPushButton) {
+        if (IsPushButton(c.kind)) {
             const bool isDefault =
                 pushFocused ? c.widget == focused : c.kind == ControlKind::DefPushButton;
             static_cast<QPushButton*>(c.widget)->setDefault(isDefault);
@@ -210,8 +213,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // Enter presses the focused push button, otherwise the default button.
         const ControlInfo* focused = ControlOf(focusWidget());
-        if (focused && (focused->kind == ControlKind::PushButton ||
-                        focused->kind == ControlKind::DefPushButton)) {
+        if (focused && IsPushButton(focused->kind)) {
             static_cast<QPushButton*>(focused->widget)->click();
         } else {
             const ControlInfo* def = Control(DefaultButtonId());
