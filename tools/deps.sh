@@ -31,14 +31,15 @@ hvac_install_missing() {
     }
 }
 
+# hvac_build ROOT [FOLDER [CMAKE-ARGS...]]: configures FOLDER (default build) once, then builds.
 hvac_build() {
-    local root="$1"
-    shift
-    if [ ! -f "$root/build/CMakeCache.txt" ]; then
-        cmake -S "$root" -B "$root/build" "$@" >/dev/null || exit 1
+    local root="$1" folder="${2:-build}"
+    shift $(($# < 2 ? $# : 2))
+    if [ ! -f "$root/$folder/CMakeCache.txt" ]; then
+        cmake -S "$root" -B "$root/$folder" "$@" >/dev/null || exit 1
     fi
-    cmake --build "$root/build" -j"$(nproc)" -- --no-print-directory >/dev/null || {
-        echo "Build failed; rerun 'cmake --build build' to see the errors." >&2
+    cmake --build "$root/$folder" -j"$(nproc)" -- --no-print-directory >/dev/null || {
+        echo "Build failed; rerun 'cmake --build $folder' to see the errors." >&2
         exit 1
     }
 }
