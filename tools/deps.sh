@@ -9,7 +9,7 @@ HVAC_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev lib
 hvac_missing_packages() {
     local pkg
     for pkg in "${HVAC_PACKAGES[@]}" "$@"; do
-        dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed' \
+        [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" = "install ok installed" ] \
             || printf '%s\n' "$pkg"
     done
 }

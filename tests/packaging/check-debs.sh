@@ -2,6 +2,8 @@
 # check-debs.sh DIR — checks the Debian packages in DIR: lintian finds no error or warning, and
 # each package depends on a CJK font and on the Qt libraries it links.
 set -euo pipefail
+# A check that stops the script unexpectedly says where, instead of failing with no output.
+trap 'echo "check-debs.sh: line $LINENO failed" >&2' ERR
 dir="$1"
 shopt -s nullglob
 debs=("$dir"/*.deb)
@@ -11,7 +13,10 @@ for deb in "${debs[@]}"; do
     for needed in "fonts-arphic-uming | fonts-noto-cjk" libqt6widgets6 libqt6gui6; do
         [[ "$depends" == *"$needed"* ]] || { echo "$deb does not depend on $needed: $depends"; exit 1; }
     done
-    synopsis=$(dpkg-deb -f "$deb" Description | head -1)
+    # The whole field is read before its first line is taken: cutting the pipe short (head -1)
+    # could kill dpkg-deb with SIGPIPE, which pipefail turns into a silent failure.
+    synopsis=$(dpkg-deb -f "$deb" Description)
+    synopsis=${synopsis%%$'\n'*}
     case "$(dpkg-deb -f "$deb" Package)" in
     tolvane) [[ "$synopsis" == *pipe* ]] || { echo "tolvane's synopsis: $synopsis"; exit 1; } ;;
     merrisk) [[ "$synopsis" == *duct* ]] || { echo "merrisk's synopsis: $synopsis"; exit 1; } ;;
