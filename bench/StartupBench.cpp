@@ -1,7 +1,9 @@
 // startup-bench PAIRS MINIMAL PROGRAM WIDTH HEIGHT [PROGRAM WIDTH HEIGHT ...]
 //
 // Measures, side by side in one run, the time from starting each program until its main window
-// is first painted and its peak memory at that moment, against the minimal dialog of the same
+// is first painted, its peak memory at that moment and the part of it that is the program's own
+// (anonymous: heap, stacks; the rest is shared, read-only pages of libraries and font files),
+// against the minimal dialog of the same
 // size, empty and with one line of Chinese text (what any dialog showing text pays for the font
 // database and a CJK font): PAIRS rounds per program in rotating order, reported as the median
 // ratio of the times and the median difference of the peaks. Needs a display (bench/startup.sh
@@ -23,14 +25,16 @@ namespace {
 struct Sample {
     double ms;
     long peakKiB;
+    long anonymousKiB;
 };
 
-long PeakKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// The value of the "KEY:" line of a /proc file, in KiB.
+long ProcKiB(const std::string& path, const std::string& key) {
+    std::ifstream file(path);
     std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::atol(line.c_str() + 6);
+    while (std::getline(file, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return std::atol(line.c_str() + key.size());
         }
     }
     return -1;
@@ -61,7 +65,9 @@ Sample Measure(const std::vector<std::string>& command) {
     char buffer[16] = {};
     const ssize_t got = read(fds[0], buffer, sizeof buffer - 1);
     const auto visible = std::chrono::steady_clock::now();
-    const long peak = PeakKiB(pid);
+    const std::string proc = "/proc/" + std::to_string(pid);
+    const long peak = ProcKiB(proc + "/status", "VmHWM:");
+    const long anonymous = ProcKiB(proc + "/smaps_rollup", "Anonymous:");
     close(fds[0]);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -69,7 +75,7 @@ Sample Measure(const std::vector<std::string>& command) {
         std::fprintf(stderr, "%s never showed a window\n", command[0].c_str());
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(visible - start).count(), peak};
+    return {std::chrono::duration<double, std::milli>(visible - start).count(), peak, anonymous};
 }
 
 double Median(std::vector<double> values) {
@@ -109,19 +115,22 @@ int main(int argc, char** argv) {
         }
         const std::string name = program.substr(program.find_last_of('/') + 1);
         for (size_t floor = 1; floor < commands.size(); ++floor) {
-            std::vector<double> ratios, extraMiB, programMs, floorMs;
+            std::vector<double> ratios, extraMiB, extraOwnMiB, programMs, floorMs;
             for (int i = 0; i < pairs; ++i) {
                 ratios.push_back(samples[0][i].ms / samples[floor][i].ms);
                 extraMiB.push_back((samples[0][i].peakKiB - samples[floor][i].peakKiB) / 1024.0);
+                extraOwnMiB.push_back(
+                    (samples[0][i].anonymousKiB - samples[floor][i].anonymousKiB) / 1024.0);
                 programMs.push_back(samples[0][i].ms);
                 floorMs.push_back(samples[floor][i].ms);
             }
             const double ratio = Median(ratios);
             const double extra = Median(extraMiB);
             std::printf("%s against the minimal dialog%s: start-up %.2f x (median of %d pairs; "
-                        "%.1f ms against %.1f ms), peak memory %+.1f MiB: %s\n",
+                        "%.1f ms against %.1f ms), peak memory %+.1f MiB (own memory %+.1f MiB): "
+                        "%s\n",
                         name.c_str(), floor == 1 ? "" : " with one line of text", ratio, pairs,
-                        Median(programMs), Median(floorMs), extra,
+                        Median(programMs), Median(floorMs), extra, Median(extraOwnMiB),
                         ratio <= 1.2 && extra <= 5 ? "within 1.2 x and 5 MiB"
                                                    : "above 1.2 x or 5 MiB");
         }
