@@ -28,4 +28,5 @@ done
 status=0
 report=$(lintian --fail-on error,warning "${debs[@]}" 2>&1) || status=$?
 grep -v 'running with root privileges' <<<"$report" || true
+[ "$status" = 0 ] || echo "lintian exited with status $status"
 exit "$status"
