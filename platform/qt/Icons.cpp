@@ -24,22 +24,30 @@ std::uint16_t U16(const unsigned char* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
+// The number of directory entries an ICO file holds in full; 0 when the data is not an ICO.
+int IcoEntryCount(const unsigned char* data, std::size_t size) {
+    if (size < 6 || U16(data) != 0 || U16(data + 2) != 1) {
+        return 0;
+    }
+    return static_cast<int>(std::min<std::size_t>(U16(data + 4), (size - 6) / 16));
+}
+
+// The directory entry of image i: width, height, colours, reserved, planes, bits a pixel,
+// the image's length and its offset in the file.
+const unsigned char* IcoEntry(const unsigned char* data, int i) {
+    return data + 6 + 16 * static_cast<std::size_t>(i);
+}
+
 } // namespace
 
 int BestLargeImage(const unsigned char* data, std::size_t size) {
-    if (size < 6 || U16(data) != 0 || U16(data + 2) != 1) {
-        return -1;
-    }
-    const int count = U16(data + 4);
+    const int count = IcoEntryCount(data, size);
     int best = -1, bestBits = -1;
     for (int i = 0; i < count; ++i) {
-        const std::size_t entry = 6 + 16 * static_cast<std::size_t>(i);
-        if (entry + 16 > size) {
-            break;
-        }
-        const int width = data[entry] ? data[entry] : 256;
-        const int height = data[entry + 1] ? data[entry + 1] : 256;
-        const int bits = U16(data + entry + 6);
+        const unsigned char* entry = IcoEntry(data, i);
+        const int width = entry[0] ? entry[0] : 256;
+        const int height = entry[1] ? entry[1] : 256;
+        const int bits = U16(entry + 6);
         if (width == 32 && height == 32 && bits > bestBits) {
             best = i;
             bestBits = bits;
@@ -111,17 +119,11 @@ QImage DecodePaletteImage(const unsigned char* data, std::size_t size, std::size
 
 std::vector<QImage> DecodeIco(const unsigned char* data, std::size_t size) {
     std::vector<QImage> images;
-    if (size < 6 || U16(data) != 0 || U16(data + 2) != 1) {
-        return images;
-    }
+    const int count = IcoEntryCount(data, size);
     bool complete = true;
-    for (int i = 0; i < U16(data + 4); ++i) {
-        const std::size_t entry = 6 + 16 * static_cast<std::size_t>(i);
-        if (entry + 16 > size) {
-            break;
-        }
-        QImage image =
-            DecodePaletteImage(data, size, U32(data + entry + 12), U32(data + entry + 8));
+    for (int i = 0; i < count; ++i) {
+        const unsigned char* entry = IcoEntry(data, i);
+        QImage image = DecodePaletteImage(data, size, U32(entry + 12), U32(entry + 8));
         complete = complete && !image.isNull();
         images.push_back(std::move(image));
     }
