@@ -1,7 +1,9 @@
 // Micro-benchmarks of the calculation cores, in ns per call.
 
+#include "DuctFigures.h"
 #include "DuctSizing.h"
 #include "MessageSink.h"
+#include "PipeFigures.h"
 #include "PipeVerdict.h"
 #include "SizeList.h"
 #include "UnitCatalogue.h"
@@ -64,6 +66,62 @@ void BM_SizeDuct(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SizeDuct);
+
+// One candidate's figures (aspect ratio, both equivalent diameters, friction with its
+// Colebrook–White solution, velocity pressure), over candidates across the whole series.
+struct Candidate {
+    float width, height, velocity;
+};
+
+std::vector<Candidate> SeriesCandidates() {
+    std::vector<Candidate> candidates;
+    for (const StandardSide& w : kStandardSides) {
+        for (const StandardSide& h : kStandardSides) {
+            const float velocity =
+                static_cast<float>((8000.0 * 1000000.0) / (double{w.mm} * double{h.mm} * 3600.0));
+            candidates.push_back({w.mm, h.mm, velocity});
+        }
+    }
+    return candidates;
+}
+
+void BM_DuctFigures(benchmark::State& state) {
+    const std::vector<Candidate> candidates = SeriesCandidates();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Candidate& c = candidates[i];
+        benchmark::DoNotOptimize(ComputeDuctFigures(c.width, c.height, c.velocity));
+        i = (i + 1) % candidates.size();
+    }
+}
+BENCHMARK(BM_DuctFigures);
+
+// The same with the five texts, as a tooltip or a CSV line needs them.
+void BM_DuctFigureTexts(benchmark::State& state) {
+    const std::vector<Candidate> candidates = SeriesCandidates();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Candidate& c = candidates[i];
+        benchmark::DoNotOptimize(
+            FormatDuctFigures(ComputeDuctFigures(c.width, c.height, c.velocity)));
+        i = (i + 1) % candidates.size();
+    }
+}
+BENCHMARK(BM_DuctFigureTexts);
+
+// Both pipes' figures of a verdict, totals across the whole table.
+void BM_VerdictFigures(benchmark::State& state) {
+    std::vector<double> totals;
+    for (double t = 0.01; t <= 600; t += 0.37) {
+        totals.push_back(t);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComputeVerdictFigures(totals[i]));
+        i = (i + 1) % totals.size();
+    }
+}
+BENCHMARK(BM_VerdictFigures);
 
 } // namespace
 

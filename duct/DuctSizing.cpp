@@ -31,25 +31,6 @@ const std::array<VelocityPreset, 5> kVelocityPresets{{
 
 namespace {
 
-constexpr int kLowestWindow = 2;
-constexpr int kHighestWindow = kSideCount - 2;
-
-struct RowShape {
-    int widthOffset;  // from k
-    int heightOffset; // from k
-};
-
-// Rows 1..7: (k-1, k-2), (k-1, k-1), (k, k-1), (k, k), (k+1, k), (k+1, k-1), (k+1, k-2).
-constexpr std::array<RowShape, kRowCount> kRows{{
-    {-1, -2},
-    {-1, -1},
-    {0, -1},
-    {0, 0},
-    {1, 0},
-    {1, -1},
-    {1, -2},
-}};
-
 constexpr int SlotOfRow(int row) {
     for (int slot = 0; slot < kRowCount; ++slot) {
         if (kRowOfVelocitySlot[slot] == row) {
@@ -92,8 +73,8 @@ void DuctSizing::SizeDuct(SizeList& widths, SizeList& heights) {
 
     const int k = WindowIndex(m_side);
     for (int r = 0; r < kRowCount; ++r) {
-        const StandardSide& width = kStandardSides[k + kRows[r].widthOffset];
-        const StandardSide& height = kStandardSides[k + kRows[r].heightOffset];
+        const StandardSide& width = kStandardSides[k + kRowShapes[r].widthOffset];
+        const StandardSide& height = kStandardSides[k + kRowShapes[r].heightOffset];
         widths.AddString(width.text);
         heights.AddString(height.text);
         widths.AddString("===");

@@ -22,6 +22,28 @@ inline constexpr int kRowCount = 7;
 extern const std::array<StandardSide, kSideCount> kStandardSides; // 120 .. 2000 mm
 extern const std::array<VelocityPreset, 5> kVelocityPresets;      // IDC_RADIO1 .. IDC_RADIO5
 
+// How the seven candidates are picked from the series: the window index k (see WindowIndex)
+// and, for rows 1..7, the offsets from k of the width's and the height's standard side.
+struct RowShape {
+    int widthOffset;  // from k
+    int heightOffset; // from k
+};
+
+// Rows 1..7: (k-1, k-2), (k-1, k-1), (k, k-1), (k, k), (k+1, k), (k+1, k-1), (k+1, k-2).
+inline constexpr std::array<RowShape, kRowCount> kRowShapes{{
+    {-1, -2},
+    {-1, -1},
+    {0, -1},
+    {0, 0},
+    {1, 0},
+    {1, -1},
+    {1, -2},
+}};
+
+// The window index is kept within these, so that side[k-2] .. side[k+1] exist.
+inline constexpr int kLowestWindow = 2;
+inline constexpr int kHighestWindow = kSideCount - 2;
+
 // m_rowVelocity is declared in the order of its fields IDC_EDIT3 .. IDC_EDIT9, which show
 // rows 4, 3, 5, 6, 7, 1, 2. RowVelocity(row) reads it by row number 1..7.
 inline constexpr std::array<int, kRowCount> kRowOfVelocitySlot{4, 3, 5, 6, 7, 1, 2};
