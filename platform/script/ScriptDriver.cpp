@@ -2,6 +2,7 @@
 
 #include "Dialog.h"
 #include "DialogWindow.h"
+#include "ToolTip.h"
 #include "WinTypes.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,19 @@ namespace {
 
 std::string Utf8(const QString& s) {
     return s.toStdString();
+}
+
+// A text on one output line: a line break written as the two characters \n.
+std::string Escaped(const std::string& text) {
+    std::string shown;
+    for (char c : text) {
+        if (c == '\n') {
+            shown += "\\n";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 // A control id or system command: decimal or 0x-prefixed hexadecimal, nothing else.
@@ -109,15 +123,7 @@ void ScriptDriver::DialogEnded(CDialog& dialog) {
 }
 
 void ScriptDriver::MessageShown(const std::string& text) {
-    std::string shown;
-    for (char c : text) {
-        if (c == '\n') {
-            shown += "\\n";
-        } else {
-            shown += c;
-        }
-    }
-    m_out << "message=" << shown << std::endl;
+    m_out << "message=" << Escaped(text) << std::endl;
 }
 
 void ScriptDriver::Pump(CDialog& dialog) {
@@ -222,6 +228,17 @@ void ScriptDriver::Perform(DialogWindow& window, const std::string& line) {
     } else if (action == "show") {
         noArguments();
         Show(window);
+    } else if (action == "tip") {
+        const auto blank = rest.find(' ');
+        const ControlInfo& info = controlFrom(rest.substr(0, blank));
+        long item = -1;
+        if (blank != std::string::npos) {
+            if (info.kind != ControlKind::ListBox || !ParseNumber(rest.substr(blank + 1), item)) {
+                Reject("'tip' takes an item number only after a list box");
+            }
+        }
+        m_out << "tip=" << Escaped(ToolTipText(window.Owner(), info.id, static_cast<int>(item)))
+              << std::endl;
     } else {
         Reject("unknown action '" + action + "'");
     }
