@@ -1,4 +1,5 @@
 #include "DuctFigures.h"
+#include "CandidateTip.h"
 #include "DuctSizing.h"
 #include "SizeList.h"
 
@@ -140,6 +141,22 @@ TEST(DuctFigures, SidesOutsideTheSeriesGiveEmptyTexts) {
         EXPECT_EQ(t.friction, "");
         EXPECT_EQ(t.velocityPressure, "");
     }
+}
+
+TEST(DuctFigures, CandidateTipNamesTheSizeThenOneFigureALine) {
+    EXPECT_EQ(CandidateTip(4, 630, 400, 5), "候选 4：630 × 400 mm，风速 5.00 m/s\n"
+                                            "宽高比 1.58\n"
+                                            "流速当量直径 489 mm\n"
+                                            "流量当量直径 545 mm\n"
+                                            "比摩阻 0.56 Pa/m\n"
+                                            "动压 15.0 Pa");
+    EXPECT_EQ(CandidateTip(1, 160, 120, 0.14467592537403107f),
+              "候选 1：160 × 120 mm，风速 0.14 m/s\n"
+              "宽高比 1.33\n"
+              "流速当量直径 137 mm\n"
+              "流量当量直径 151 mm\n"
+              "比摩阻 0.00 Pa/m\n"
+              "动压 0.0 Pa");
 }
 
 struct NoList : SizeList {

@@ -1,6 +1,7 @@
 #include "PipeFigures.h"
 #include "PipeTable.h"
 #include "PipeVerdict.h"
+#include "VerdictTip.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,27 @@ TEST(PipeFigures, NoFiguresForZeroNegativeOrOutOfRangeTotals) {
     }
     // A size outside the table, asked for directly.
     EXPECT_EQ(ComputePipeFigures(10, 65).status, PipeFiguresStatus::UnknownSize);
+}
+
+TEST(PipeFigures, VerdictTipForEachKindOfVerdict) {
+    const struct {
+        double total;
+        const char* tip;
+    } cases[] = {
+        {7.065, "DN50：内径 52.7 mm，流速 0.90 m/s，比摩阻 237 Pa/m"},
+        {60, "供水管 DN125：内径 131.7 mm，流速 1.22 m/s，比摩阻 133 Pa/m\n"
+             "回水管 DN150：内径 159.3 mm，流速 0.84 m/s，比摩阻 50 Pa/m"},
+        {50, "供水管 DN125：内径 131.7 mm，流速 1.02 m/s，比摩阻 94 Pa/m\n"
+             "回水管 DN125：内径 131.7 mm，流速 1.02 m/s，比摩阻 94 Pa/m"},
+        {500, "供水管 DN300：内径 309.0 mm，流速 1.85 m/s，比摩阻 103 Pa/m\n"
+              "回水管 DN325：DN325不是标准公称尺寸，不给出内径、流速和比摩阻"},
+        {0, "水量为零：无管道数据"},
+        {-5, "水量为负：无管道数据"},
+        {601, "水量超出范围：无管道数据"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(VerdictTip(c.total), c.tip) << c.total;
+    }
 }
 
 } // namespace
