@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Accelerators.h"
 #include "Wnd.h"
+
+#include <vector>
 
 // A dialog made from a template resource, run modally.
 class CDialog : public CWnd {
@@ -19,6 +22,12 @@ public:
     virtual BOOL OnInitDialog(); // shows the members in the fields once
     virtual void OnOK();         // takes the fields in; ends with IDOK when they pass
     virtual void OnCancel();     // ends with IDCANCEL
+
+    // Keys that become commands before the focused control sees them (while the dialog runs).
+    void SetAccelerators(std::vector<Accelerator> table);
+    // The focused edit field's own text undo and redo: false when it has no step to take.
+    bool UndoFocusedEdit();
+    bool RedoFocusedEdit();
 
     UINT TemplateId() const { return m_templateId; }
     bool IsRunning() const { return m_running; }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class CDataExchange;
+class CString;
 class CMenu;
 
 namespace platform {
@@ -26,6 +27,10 @@ public:
 
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     virtual void DoDataExchange(CDataExchange* pDX);
+
+    // The text of a control of this dialog, without data exchange.
+    void SetDlgItemText(int id, LPCTSTR text);
+    int GetDlgItemText(int id, CString& text) const; // length of the text
 
     CMenu* GetSystemMenu(BOOL revert);
     HICON SetIcon(HICON icon, BOOL big);

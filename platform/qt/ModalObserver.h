@@ -13,6 +13,8 @@ public:
     virtual void DialogOpened(CDialog& dialog) = 0;
     virtual void DialogEnded(CDialog& dialog) = 0;
     virtual void MessageShown(const std::string& text) = 0;
+    // A modeless window (a companion of the dialog) was shown.
+    virtual void WindowShown(const std::string& title) { (void)title; }
 
 protected:
     ~ModalObserver() = default;
