@@ -54,10 +54,27 @@ int DuctSizing::WindowIndex(float side) {
     return std::clamp(k, kLowestWindow, kHighestWindow);
 }
 
+const StandardSide& DuctSizing::CandidateWidth(int k, int row) {
+    return kStandardSides[k + kRowShapes[row - 1].widthOffset];
+}
+
+const StandardSide& DuctSizing::CandidateHeight(int k, int row) {
+    return kStandardSides[k + kRowShapes[row - 1].heightOffset];
+}
+
+void DuctSizing::ListCandidates(int k, SizeList& widths, SizeList& heights) {
+    for (int row = 1; row <= kRowCount; ++row) {
+        widths.AddString(CandidateWidth(k, row).text);
+        heights.AddString(CandidateHeight(k, row).text);
+        widths.AddString("===");
+        heights.AddString("===");
+    }
+}
+
 void DuctSizing::SizeDuct(SizeList& widths, SizeList& heights) {
     widths.ResetContent();
     heights.ResetContent();
-    if (m_airflow == 0 || m_velocity == 0) {
+    if (!PassesZeroCheck()) {
         return;
     }
 
@@ -72,16 +89,12 @@ void DuctSizing::SizeDuct(SizeList& widths, SizeList& heights) {
     }
 
     const int k = WindowIndex(m_side);
-    for (int r = 0; r < kRowCount; ++r) {
-        const StandardSide& width = kStandardSides[k + kRowShapes[r].widthOffset];
-        const StandardSide& height = kStandardSides[k + kRowShapes[r].heightOffset];
-        widths.AddString(width.text);
-        heights.AddString(height.text);
-        widths.AddString("===");
-        heights.AddString("===");
-        m_rowVelocity[SlotOfRow(r + 1)] = static_cast<float>(
-            (double{m_totalAirflow} * 1000000.0) /
-            (double{width.mm} * double{height.mm} * 3600.0));
+    ListCandidates(k, widths, heights);
+    for (int row = 1; row <= kRowCount; ++row) {
+        const StandardSide& width = CandidateWidth(k, row);
+        const StandardSide& height = CandidateHeight(k, row);
+        m_rowVelocity[SlotOfRow(row)] = static_cast<float>(
+            (double{m_totalAirflow} * 1000000.0) / (double{width.mm} * double{height.mm} * 3600.0));
     }
 }
 

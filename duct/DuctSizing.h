@@ -67,7 +67,16 @@ public:
 
     float RowVelocity(int row) const;
 
+    // Whether SizeDuct adds and sizes: neither the airflow nor the velocity is zero.
+    bool PassesZeroCheck() const { return m_airflow != 0 && m_velocity != 0; }
+
     // Index of side[k] for a finite square side: the first standard side not smaller than it,
     // limited to 2..11 so that the window side[k-2]..side[k+1] stays inside the series.
     static int WindowIndex(float side);
+
+    // The candidates of window index k: row 1..7's width and height.
+    static const StandardSide& CandidateWidth(int k, int row);
+    static const StandardSide& CandidateHeight(int k, int row);
+    // Lists the seven candidates of window index k, each followed by a separator line.
+    static void ListCandidates(int k, SizeList& widths, SizeList& heights);
 };

@@ -1,5 +1,6 @@
 // Merrisk: sums airflows and lists candidate duct sizes. The program's one application object.
 
+#include "MerriskDlg.h"
 #include "MyApp.h"
 
-CMyApp theApp;
+CMyApp theApp(RunMainDialog<CMyDlg>);

@@ -1,5 +1,13 @@
 #include "MerriskDlg.h"
 
+#include "NumberText.h"
+
+#include <cmath>
+
+static_assert(IDD_ABOUTBOX == shell::kAboutBoxTemplate && IDS_ABOUTBOX == shell::kAboutMenuString &&
+                  IDR_MAINFRAME == shell::kMainIcon && IDM_ABOUTBOX == shell::kAboutCommand,
+              "the shell loads the program's resources by these ids");
+
 namespace {
 const char* const kCredits = "CorvethV1.0\n"
                              "南京暖通设计室 王建华 制作\n"
@@ -7,12 +15,11 @@ const char* const kCredits = "CorvethV1.0\n"
                              "请多多指教!";
 } // namespace
 
-CMyDlg::CMyDlg(CWnd* pParent) : CDialog(CMyDlg::IDD, pParent) {
+CMyDlg::CMyDlg(CWnd* pParent) : CMainDlg(CMyDlg::IDD, pParent) {
     m_airflow = 0;
     m_velocity = 0;
     m_rowVelocity.fill(0);
     m_totalAirflow = 0;
-    m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
 }
 
 void CMyDlg::DoDataExchange(CDataExchange* pDX) {
@@ -34,11 +41,8 @@ void CMyDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 const MessageMap* CMyDlg::GetThisMessageMap() {
-    static const MessageMap map{&CDialog::GetThisMessageMap,
+    static const MessageMap map{&CMainDlg::GetThisMessageMap,
                                 {
-                                    msg::SysCommand(&CMyDlg::OnSysCommand),
-                                    msg::Paint(&CMyDlg::OnPaint),
-                                    msg::QueryDragIcon(&CMyDlg::OnQueryDragIcon),
                                     msg::Clicked(IDC_BUTTON1, &CMyDlg::OnButton1),
                                     msg::Clicked(IDC_BUTTON2, &CMyDlg::OnButton2),
                                     msg::Clicked(IDC_RADIO1, &CMyDlg::OnRadio1),
@@ -53,7 +57,15 @@ const MessageMap* CMyDlg::GetThisMessageMap() {
 // "累计计算": adds the airflow and sizes the duct. It never closes the dialog.
 void CMyDlg::OnOK() {
     UpdateData(TRUE); // the total comes back from its field, as shown
+    const bool adds = PassesZeroCheck();
+    const DuctShown before = Shown(false);
     SizeDuct();
+    m_listedWindow = adds && std::isfinite(m_side) ? WindowIndex(m_side) : -1;
+    if (adds) {
+        m_record.Steps().RecordAddition(DuctRecord::AdditionShown(*this, m_listedWindow), before,
+                                        Shown(false));
+        RecordChanged();
+    }
     UpdateData(FALSE);
 }
 
@@ -62,8 +74,63 @@ void CMyDlg::OnButton1() {
 }
 
 void CMyDlg::OnButton2() {
+    const DuctShown before = Shown(true);
     ClearDuct();
+    m_listedWindow = -1;
     UpdateData(FALSE);
+    if (m_record.Steps().RecordClear(before, Shown(true))) {
+        RecordChanged();
+    }
+}
+
+DuctShown CMyDlg::Shown(bool withInputs) const {
+    DuctShown shown{m_totalAirflow, m_side, m_area, m_rowVelocity, m_listedWindow, nullptr};
+    if (withInputs) {
+        CString airflowText, velocityText;
+        GetDlgItemText(IDC_EDIT1, airflowText);
+        GetDlgItemText(IDC_EDIT2, velocityText);
+        shown.inputs = std::make_shared<const DuctInputs>(
+            DuctInputs{m_airflow, m_velocity, airflowText.str(), velocityText.str()});
+    }
+    return shown;
+}
+
+// Puts back recorded results; the input fields keep what they show, but for a clear's inputs.
+void CMyDlg::Show(const DuctShown& shown, bool withInputs) {
+    m_totalAirflow = shown.totalAirflow;
+    m_side = shown.side;
+    m_area = shown.area;
+    m_rowVelocity = shown.rowVelocity;
+    m_listedWindow = shown.window;
+    m_widthList.ResetContent();
+    m_heightList.ResetContent();
+    if (m_listedWindow >= 0) {
+        ListCandidates(m_listedWindow, m_widthList, m_heightList);
+    }
+    constexpr int kVelocityFields[kRowCount] = {IDC_EDIT3, IDC_EDIT4, IDC_EDIT5, IDC_EDIT6,
+                                                IDC_EDIT7, IDC_EDIT8, IDC_EDIT9};
+    for (int slot = 0; slot < kRowCount; ++slot) {
+        SetDlgItemText(kVelocityFields[slot], platform::FormatFloat(m_rowVelocity[slot]).c_str());
+    }
+    SetDlgItemText(IDC_EDIT10, platform::FormatFloat(m_totalAirflow).c_str());
+    if (withInputs && shown.inputs) {
+        m_airflow = shown.inputs->airflow;
+        m_velocity = shown.inputs->velocity;
+        SetDlgItemText(IDC_EDIT1, shown.inputs->airflowText.c_str());
+        SetDlgItemText(IDC_EDIT2, shown.inputs->velocityText.c_str());
+    }
+}
+
+void CMyDlg::UndoStep() {
+    if (const auto step = m_record.Steps().Undo()) {
+        Show(step->before, step->kind == DuctRecord::History::StepKind::Clear);
+    }
+}
+
+void CMyDlg::RedoStep() {
+    if (const auto step = m_record.Steps().Redo()) {
+        Show(step->after, step->kind == DuctRecord::History::StepKind::Clear);
+    }
 }
 
 // Only the first preset takes the fields in first; the others show the airflow as last taken.

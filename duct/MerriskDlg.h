@@ -2,13 +2,20 @@
 
 #include "StdAfx.h"
 
+#include "DuctRecord.h"
 #include "DuctSizing.h"
+#include "MainDialog.h"
 #include "SizeListBox.h"
 #include "resource.h"
 
 // Merrisk's main dialog: airflow and velocity in, seven candidate duct sizes out, each with the
 // velocity the running total has in it.
-class CMyDlg : public CDialog, public DuctSizing {
+//
+// What it gives the shell (CMainDlg): its template IDD_MY_DIALOG; its record of calculations and
+// clears (DuctRecord), whose undo and redo put back the total, the seven velocities and both
+// lists (and, for a clear, the airflow and velocity too) without touching what the input fields
+// show otherwise.
+class CMyDlg : public CMainDlg, public DuctSizing {
 public:
     explicit CMyDlg(CWnd* pParent = nullptr);
     ~CMyDlg() override = default;
@@ -21,19 +28,20 @@ public:
 protected:
     SizeListBox m_heightList; // IDC_LIST1
     SizeListBox m_widthList;  // IDC_LIST2
-    HICON m_hIcon;
 
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     void OnOK() override;
-    void ResetOnOpen() { m_totalAirflow = 0; }
+    void ResetOnOpen() override { m_totalAirflow = 0; }
 
     void SizeDuct() { DuctSizing::SizeDuct(m_widthList, m_heightList); }
     void ClearDuct() { DuctSizing::ClearDuct(m_widthList, m_heightList); }
 
-    void OnSysCommand(UINT nID, LPARAM lParam);
-    void OnPaint();
-    HCURSOR OnQueryDragIcon();
+    const RecordTable& Record() const override { return m_record; }
+    const char* RecordName() const override { return "风管计算记录"; }
+    bool CanUndoStep() const override { return m_record.Steps().CanUndo(); }
+    bool CanRedoStep() const override { return m_record.Steps().CanRedo(); }
+    void UndoStep() override;
+    void RedoStep() override;
 
     void OnButton1(); // "关   于"
     void OnButton2(); // "清   空"
@@ -45,4 +53,9 @@ protected:
 
 private:
     void ApplyPresetAndShow(int index);
+    DuctShown Shown(bool withInputs) const;
+    void Show(const DuctShown& shown, bool withInputs);
+
+    DuctRecord m_record;
+    int m_listedWindow = -1; // the window index the lists show; -1 while they are empty
 };

@@ -31,6 +31,7 @@ public:
     // The text of a control of this dialog, without data exchange.
     void SetDlgItemText(int id, LPCTSTR text);
     int GetDlgItemText(int id, CString& text) const; // length of the text
+    void GetWindowText(CString& text) const;
 
     CMenu* GetSystemMenu(BOOL revert);
     HICON SetIcon(HICON icon, BOOL big);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StdAfx.h"
-#include "resource.h"
+#include "Platform.h"
+#include "ShellResources.h"
 
 // The About box's template, the same in both programs but for its texts: the title ("关于 " and
 // the program's name), the name and version line, and a notice line.
@@ -10,7 +10,7 @@ inline DialogTemplate AboutBoxTemplate(const char* title, const char* nameAndVer
                                        const char* notice) {
     using K = ControlKind;
     return DialogTemplate{
-        IDD_ABOUTBOX,
+        shell::kAboutBoxTemplate,
         ds::Popup | ds::Caption | ds::SysMenu | ds::ModalFrame,
         0, 0, 235, 55,
         "宋体", 9,

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "StdAfx.h"
-#include "resource.h"
+#include "Platform.h"
+#include "ShellResources.h"
 
 // The About box: the program's icon, name and version, and an OK button.
 class CAboutDlg : public CDialog {
 public:
-    enum { IDD = IDD_ABOUTBOX };
+    enum { IDD = shell::kAboutBoxTemplate };
 
     CAboutDlg();
     ~CAboutDlg() override = default;

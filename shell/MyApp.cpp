@@ -1,7 +1,5 @@
 #include "MyApp.h"
 
-#include PROGRAM_DIALOG_HEADER
-
 const MessageMap* CMyApp::GetThisMessageMap() {
     static const MessageMap map{&CWinApp::GetThisMessageMap,
                                 {
@@ -14,10 +12,7 @@ BOOL CMyApp::InitInstance() {
     AfxEnableControlContainer();
     Enable3dControls();
 
-    CMyDlg dlg;
-    m_pMainWnd = &dlg;
-    dlg.DoModal(); // OK never ends it; however it ends, the program ends with it
-    m_pMainWnd = nullptr;
+    m_runMainDialog(*this);
 
     // No message loop of our own: the program ends here.
     return FALSE;

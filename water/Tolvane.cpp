@@ -1,5 +1,6 @@
 // Tolvane: sums water flows and names the pipe size. The program's one application object.
 
 #include "MyApp.h"
+#include "TolvaneDlg.h"
 
-CMyApp theApp;
+CMyApp theApp(RunMainDialog<CMyDlg>);

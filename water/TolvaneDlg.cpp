@@ -1,7 +1,12 @@
 #include "TolvaneDlg.h"
 
+#include "NumberText.h"
 #include "PipeVerdict.h"
 #include "UnitCatalogue.h"
+
+static_assert(IDD_ABOUTBOX == shell::kAboutBoxTemplate && IDS_ABOUTBOX == shell::kAboutMenuString &&
+                  IDR_MAINFRAME == shell::kMainIcon && IDM_ABOUTBOX == shell::kAboutCommand,
+              "the shell loads the program's resources by these ids");
 
 namespace {
 const char* const kCredits = "对于程序的准确性，作者不承担任何责任。\n"
@@ -13,13 +18,12 @@ const char* const kCredits = "对于程序的准确性，作者不承担任何�
                              "E-mail:chenliming@example.com";
 } // namespace
 
-CMyDlg::CMyDlg(CWnd* pParent) : CDialog(CMyDlg::IDD, pParent) {
+CMyDlg::CMyDlg(CWnd* pParent) : CMainDlg(CMyDlg::IDD, pParent) {
     m_typedFlow = 0;
     m_totalFlow = 0;
     m_direct = false;
     m_airSupply = AirSupply::Unset;
     m_unitFlow = 0;
-    m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
 }
 
 void CMyDlg::DoDataExchange(CDataExchange* pDX) {
@@ -31,11 +35,8 @@ void CMyDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 const MessageMap* CMyDlg::GetThisMessageMap() {
-    static const MessageMap map{&CDialog::GetThisMessageMap,
+    static const MessageMap map{&CMainDlg::GetThisMessageMap,
                                 {
-                                    msg::SysCommand(&CMyDlg::OnSysCommand),
-                                    msg::Paint(&CMyDlg::OnPaint),
-                                    msg::QueryDragIcon(&CMyDlg::OnQueryDragIcon),
                                     msg::Clicked(IDC_RADIO1, &CMyDlg::OnRadio1),
                                     msg::Clicked(IDC_RADIO2, &CMyDlg::OnRadio2),
                                     msg::Clicked(IDC_RADIO3, &CMyDlg::OnRadio3),
@@ -100,7 +101,12 @@ void CMyDlg::OnOK() {
     // The source rests on members that no field is bound to, so it is decided first.
     const FlowSource source = ContributionSource();
     UpdateData(TRUE); // a rejected field has had its message; the addition goes on
+    const WaterShown before = Shown(false);
+    const double contribution = FlowFrom(source);
     AddFrom(source);
+    m_record.Steps().RecordAddition({m_record.SourceOf(source), contribution, m_totalFlow}, before,
+                                    Shown(false));
+    RecordChanged();
     UpdateData(FALSE);
     AfxMessageBox(PipeVerdict(m_totalFlow), 0, 0);
     UpdateData(FALSE);
@@ -111,8 +117,44 @@ void CMyDlg::OnCheck1() {
 }
 
 void CMyDlg::OnButton2() {
+    const WaterShown before = Shown(true);
     ClearTotals();
     UpdateData(FALSE);
+    if (m_record.Steps().RecordClear(before, Shown(true))) {
+        RecordChanged();
+    }
+}
+
+WaterShown CMyDlg::Shown(bool withTypedText) const {
+    WaterShown shown{m_totalFlow, m_typedFlow, nullptr};
+    if (withTypedText) {
+        CString typedText;
+        GetDlgItemText(IDC_EDIT1, typedText);
+        shown.typedText = std::make_shared<const std::string>(typedText.str());
+    }
+    return shown;
+}
+
+// Puts back a recorded total; the input fields keep what they show, but for a clear's typed flow.
+void CMyDlg::Show(const WaterShown& shown, bool withTypedFlow) {
+    m_totalFlow = shown.total;
+    SetDlgItemText(IDC_EDIT2, platform::FormatDouble(m_totalFlow).c_str());
+    if (withTypedFlow && shown.typedText) {
+        m_typedFlow = shown.typed;
+        SetDlgItemText(IDC_EDIT1, shown.typedText->c_str());
+    }
+}
+
+void CMyDlg::UndoStep() {
+    if (const auto step = m_record.Steps().Undo()) {
+        Show(step->before, step->kind == WaterRecord::History::StepKind::Clear);
+    }
+}
+
+void CMyDlg::RedoStep() {
+    if (const auto step = m_record.Steps().Redo()) {
+        Show(step->after, step->kind == WaterRecord::History::StepKind::Clear);
+    }
 }
 
 void CMyDlg::OnButton1() {
@@ -131,7 +173,12 @@ void CMyDlg::ShowMessage(const char* text) {
 }
 
 void CMyDlg::ChooseUnitAt(int index) {
-    ChooseUnit(kUnits[index], *this);
+    const UnitEntry& entry = kUnits[index];
+    ChooseUnit(entry, *this);
+    const bool typeKnown = m_airSupply == AirSupply::FullFresh || m_airSupply == AirSupply::Mixed;
+    if (entry.family != UnitFamily::VariableAirVolume || typeKnown) {
+        m_record.UnitChosen(index, m_airSupply);
+    }
 }
 
 void CMyDlg::OnRadio1() {

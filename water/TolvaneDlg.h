@@ -2,13 +2,19 @@
 
 #include "StdAfx.h"
 
+#include "MainDialog.h"
 #include "MessageSink.h"
 #include "WaterFlow.h"
+#include "WaterRecord.h"
 #include "resource.h"
 
 // Tolvane's main dialog: the unit buttons, the air-supply choice, the direct-selection box, the
 // typed flow and the running total, with the pipe size after every addition.
-class CMyDlg : public CDialog, public WaterFlowState, private MessageSink {
+//
+// What it gives the shell (CMainDlg): its template IDD_MY_DIALOG; its record of additions and
+// clears (WaterRecord), whose undo and redo put back the total (and, for a clear, the typed
+// flow) without touching what the input fields show otherwise.
+class CMyDlg : public CMainDlg, public WaterFlowState, private MessageSink {
 public:
     explicit CMyDlg(CWnd* pParent = nullptr);
     ~CMyDlg() override = default;
@@ -19,16 +25,16 @@ public:
     static const MessageMap* GetThisMessageMap();
 
 protected:
-    HICON m_hIcon;
-
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     void OnOK() override;
-    void ResetOnOpen() {} // every member starts as constructed
+    void ResetOnOpen() override {} // every member starts as constructed
 
-    void OnSysCommand(UINT nID, LPARAM lParam);
-    void OnPaint();
-    HCURSOR OnQueryDragIcon();
+    const RecordTable& Record() const override { return m_record; }
+    const char* RecordName() const override { return "水管计算记录"; }
+    bool CanUndoStep() const override { return m_record.Steps().CanUndo(); }
+    bool CanRedoStep() const override { return m_record.Steps().CanRedo(); }
+    void UndoStep() override;
+    void RedoStep() override;
 
     // Unit buttons, in catalogue order.
     void OnRadio1();
@@ -90,4 +96,8 @@ protected:
 private:
     void ShowMessage(const char* text) override;
     void ChooseUnitAt(int index);
+    WaterShown Shown(bool withTypedText) const;
+    void Show(const WaterShown& shown, bool withTypedFlow);
+
+    WaterRecord m_record;
 };

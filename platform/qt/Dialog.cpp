@@ -7,6 +7,7 @@
 #include "WinApp.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 
 namespace platform {
@@ -78,6 +79,38 @@ void CDialog::EndDialog(int result) {
     if (platform::DialogWindow* window = platform::DialogOf(*this)) {
         window->done(result);
     }
+}
+
+void CDialog::SetAccelerators(std::vector<Accelerator> table) {
+    if (platform::DialogWindow* window = platform::DialogOf(*this)) {
+        window->SetAccelerators(std::move(table));
+    }
+}
+
+namespace {
+QLineEdit* FocusedEdit(const CDialog& dialog) {
+    platform::DialogWindow* window = platform::DialogOf(dialog);
+    auto* edit = window ? qobject_cast<QLineEdit*>(window->focusWidget()) : nullptr;
+    return edit && edit->isEnabled() && !edit->isReadOnly() ? edit : nullptr;
+}
+} // namespace
+
+bool CDialog::UndoFocusedEdit() {
+    QLineEdit* edit = FocusedEdit(*this);
+    if (!edit || !edit->isUndoAvailable()) {
+        return false;
+    }
+    edit->undo();
+    return true;
+}
+
+bool CDialog::RedoFocusedEdit() {
+    QLineEdit* edit = FocusedEdit(*this);
+    if (!edit || !edit->isRedoAvailable()) {
+        return false;
+    }
+    edit->redo();
+    return true;
 }
 
 BOOL CDialog::OnInitDialog() {

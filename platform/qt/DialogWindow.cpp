@@ -142,6 +142,7 @@ void DialogWindow::BuildControls() {
             connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
                     [this, id] { NotifyClicked(id); });
         }
+        w->installEventFilter(this); // accelerator keys come before the control's own
         m_controls.push_back({c.id, c.kind, c.style, w, c.caption ? c.caption : ""});
     }
     // Group boxes only frame: they lie beneath the controls and let clicks through.
@@ -208,7 +209,59 @@ void DialogWindow::TrackDefaultButton(QWidget* focused) {
     }
 }
 
+const Accelerator* DialogWindow::AcceleratorFor(const QKeyEvent& key) const {
+    const Qt::KeyboardModifiers mods =
+        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    UINT modifiers = 0;
+    modifiers |= (mods & Qt::ShiftModifier) ? FSHIFT : 0;
+    modifiers |= (mods & Qt::ControlModifier) ? FCONTROL : 0;
+    modifiers |= (mods & Qt::AltModifier) ? FALT : 0;
+    int k = key.key();
+    if (k == Qt::Key_Backtab) {
+        k = Qt::Key_Tab;
+    }
+    UINT code = 0;
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) {
+        code = static_cast<UINT>(k); // the same codes as the letters and digits
+    } else if (k >= Qt::Key_F1 && k <= Qt::Key_F12) {
+        code = VK_F1 + static_cast<UINT>(k - Qt::Key_F1);
+    } else if (k == Qt::Key_Menu) {
+        code = VK_APPS;
+    } else {
+        return nullptr;
+    }
+    for (const Accelerator& a : m_accelerators) {
+        if (a.key == code && a.modifiers == modifiers) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
+// Accelerators are taken before the control sees the key, so that an edit field's own Ctrl+Z
+// does not swallow the dialog's.
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (const Accelerator* a = AcceleratorFor(*key)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                const UINT command = a->command; // the table may change while it runs
+                m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (const Accelerator* a = AcceleratorFor(*event)) {
+        const UINT command = a->command;
+        event->accept();
+        m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
+        return;
+    }
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // Enter presses the focused push button, otherwise the default button.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accelerators.h"
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
 #include "Menu.h"
@@ -47,17 +48,21 @@ public:
 
     QPaintEvent* CurrentPaintEvent() const { return m_paintEvent; }
 
+    void SetAccelerators(std::vector<Accelerator> table) { m_accelerators = std::move(table); }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();
     void TrackDefaultButton(QWidget* focused);
     int DefaultButtonId() const;
+    const Accelerator* AcceleratorFor(const QKeyEvent& key) const;
 
     CDialog& m_owner;
     const DialogTemplate& m_template;
@@ -66,6 +71,7 @@ private:
     CMenu m_systemMenu;
     QPaintEvent* m_paintEvent = nullptr;
     QMetaObject::Connection m_focusTracking;
+    std::vector<Accelerator> m_accelerators;
 };
 
 DialogWindow* DialogOf(const CDialog& dialog);

@@ -1,11 +1,14 @@
 #include "Wnd.h"
 
+#include "CString.h"
 #include "DataExchange.h"
 #include "Dialog.h"
 #include "DialogWindow.h"
 #include "Menu.h"
 #include "Native.h"
 #include "WinApp.h"
+
+#include <QLineEdit>
 
 CWnd::CWnd() = default;
 CWnd::~CWnd() = default;
@@ -57,6 +60,32 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate) {
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
     return dx.Failed() ? FALSE : TRUE;
+}
+
+namespace {
+QLineEdit* EditOf(const platform::NativeWindow* native, int id) {
+    const platform::ControlInfo* info =
+        native && native->dialog ? native->dialog->Control(id) : nullptr;
+    return info ? qobject_cast<QLineEdit*>(info->widget) : nullptr;
+}
+} // namespace
+
+void CWnd::SetDlgItemText(int id, LPCTSTR text) {
+    if (QLineEdit* edit = EditOf(m_native.get(), id)) {
+        edit->setText(platform::Utf8Text(text));
+    }
+}
+
+int CWnd::GetDlgItemText(int id, CString& text) const {
+    const QLineEdit* edit = EditOf(m_native.get(), id);
+    text = edit ? CString(edit->text().toStdString().c_str()) : CString();
+    return static_cast<int>(text.str().size());
+}
+
+void CWnd::GetWindowText(CString& text) const {
+    text = m_native && m_native->widget
+               ? CString(m_native->widget->windowTitle().toStdString().c_str())
+               : CString();
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL revert) {

@@ -2,6 +2,7 @@
 
 #include "Dialog.h"
 #include "DialogWindow.h"
+#include "ScriptActions.h"
 #include "ToolTip.h"
 #include "WinTypes.h"
 
@@ -58,9 +59,15 @@ struct KeyName {
     Qt::KeyboardModifiers modifiers;
 };
 const KeyName kKeys[] = {
-    {"Enter", Qt::Key_Return, Qt::NoModifier}, {"Escape", Qt::Key_Escape, Qt::NoModifier},
-    {"Tab", Qt::Key_Tab, Qt::NoModifier},      {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Enter", Qt::Key_Return, Qt::NoModifier},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},
+    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
     {"Space", Qt::Key_Space, Qt::NoModifier},
+    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+    {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
+    {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+    {"Ctrl+R", Qt::Key_R, Qt::ControlModifier},
 };
 
 // A text this long is pasted, as a person would, rather than typed key by key.
@@ -124,6 +131,10 @@ void ScriptDriver::DialogEnded(CDialog& dialog) {
 
 void ScriptDriver::MessageShown(const std::string& text) {
     m_out << "message=" << Escaped(text) << std::endl;
+}
+
+void ScriptDriver::WindowShown(const std::string& title) {
+    m_out << "window=" << title << std::endl;
 }
 
 void ScriptDriver::Pump(CDialog& dialog) {
@@ -239,6 +250,11 @@ void ScriptDriver::Perform(DialogWindow& window, const std::string& line) {
         }
         m_out << "tip=" << Escaped(ToolTipText(window.Owner(), info.id, static_cast<int>(item)))
               << std::endl;
+    } else if (const ScriptAction* programAction = FindScriptAction(window.Owner(), action)) {
+        for (const std::string& printed : (*programAction)(rest)) {
+            m_out << printed << '\n';
+        }
+        m_out.flush();
     } else {
         Reject("unknown action '" + action + "'");
     }

@@ -21,6 +21,7 @@ public:
     void DialogOpened(CDialog& dialog) override;
     void DialogEnded(CDialog& dialog) override;
     void MessageShown(const std::string& text) override;
+    void WindowShown(const std::string& title) override;
 
 private:
     void Pump(CDialog& dialog);

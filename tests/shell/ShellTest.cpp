@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-CMyApp theApp;
+CMyApp theApp(RunMainDialog<CMyDlg>);
 
 namespace {
 
@@ -34,15 +34,17 @@ TEST(Shell, InitialisationAppendsTheAboutItemAndSetsTheIcon) {
         std::vector<std::string> expected = kPlatformItems;
         expected.push_back("-");
         expected.push_back("关于 Probe(&A)...");
+        expected.push_back("计算记录(&R)...");
         EXPECT_EQ(MenuTexts(dlg), expected);
         CMenu* menu = dlg.GetSystemMenu(FALSE);
-        EXPECT_EQ(menu->GetMenuItemID(menu->GetMenuItemCount() - 1), 0x0010u);
+        EXPECT_EQ(menu->GetMenuItemID(menu->GetMenuItemCount() - 2), 0x0010u);
+        EXPECT_EQ(menu->GetMenuItemID(menu->GetMenuItemCount() - 1), 0x0030u);
         EXPECT_FALSE(w.windowIcon().isNull());
         EXPECT_EQ(dlg.resets, 1);
     });
 }
 
-TEST(Shell, MissingOrEmptyAboutStringAddsNothing) {
+TEST(Shell, MissingOrEmptyAboutStringAddsNoAboutItem) {
     for (const char* text : {static_cast<const char*>(nullptr), ""}) {
         ResourceTable table = ModuleResources();
         table.strings.clear();
@@ -53,7 +55,10 @@ TEST(Shell, MissingOrEmptyAboutStringAddsNothing) {
         CMyDlg dlg;
         ModalRunner runner;
         runner.Run(dlg, [&](DialogWindow& w) {
-            EXPECT_EQ(MenuTexts(dlg), kPlatformItems) << (text ? "empty" : "missing");
+            std::vector<std::string> expected = kPlatformItems;
+            expected.push_back("-");
+            expected.push_back("计算记录(&R)...");
+            EXPECT_EQ(MenuTexts(dlg), expected) << (text ? "empty" : "missing");
             EXPECT_FALSE(w.windowIcon().isNull()) << "the icons are set all the same";
         });
         platform::OverrideResources(nullptr);

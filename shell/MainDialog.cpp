@@ -1,0 +1,219 @@
+#include "MainDialog.h"
+
+#include "AboutDlg.h"
+#include "Clipboard.h"
+#include "FileDialog.h"
+#include "IconPlacement.h"
+#include "RecordText.h"
+#include "RecordWindowModel.h"
+#include "SaveFile.h"
+#include "ScriptActions.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr const char* kRecordMenuText = "计算记录(&R)...";
+constexpr const char* kRecordTitlePrefix = "计算记录 - ";
+
+enum RecordButton { kUndoButton, kRedoButton, kCopyButton, kExportButton, kCloseButton };
+
+// "水管计算记录-20261218-1430.csv": the record's name and the time of the export.
+std::string SuggestedFileName(const char* recordName) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    local = *std::localtime(&now);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M", &local);
+    return std::string(recordName) + "-" + stamp + ".csv";
+}
+
+} // namespace
+
+static_assert((shell::kAboutCommand & 0xFFF0) == shell::kAboutCommand,
+              "the low four bits belong to the platform");
+static_assert((shell::kRecordCommand & 0xFFF0) == shell::kRecordCommand,
+              "the low four bits belong to the platform");
+static_assert(shell::kRecordCommand < 0xF000, "the platform's own commands start at 0xF000");
+
+CMainDlg::CMainDlg(UINT templateId, CWnd* pParent) : CDialog(templateId, pParent) {
+    m_hIcon = AfxGetApp()->LoadIcon(shell::kMainIcon);
+}
+
+CMainDlg::~CMainDlg() {
+    platform::RemoveScriptActions(*this);
+}
+
+const MessageMap* CMainDlg::GetThisMessageMap() {
+    static const MessageMap map{
+        &CDialog::GetThisMessageMap,
+        {
+            msg::SysCommand(&CMainDlg::OnSysCommand),
+            msg::Paint(&CMainDlg::OnPaint),
+            msg::QueryDragIcon(&CMainDlg::OnQueryDragIcon),
+            msg::Command(shell::kUndoCommand, &CMainDlg::OnEditUndo),
+            msg::Command(shell::kRedoCommand, &CMainDlg::OnEditRedo),
+            msg::Command(shell::kShowRecordCommand, &CMainDlg::OnShowRecord),
+        }};
+    return &map;
+}
+
+BOOL CMainDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    ResetOnOpen();
+
+    if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+        pSysMenu->AppendMenu(MF_SEPARATOR);
+        CString strAboutMenu;
+        strAboutMenu.LoadString(shell::kAboutMenuString);
+        if (!strAboutMenu.IsEmpty()) {
+            pSysMenu->AppendMenu(MF_STRING, shell::kAboutCommand, strAboutMenu);
+        }
+        pSysMenu->AppendMenu(MF_STRING, shell::kRecordCommand, kRecordMenuText);
+    }
+
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+
+    SetAccelerators({
+        {FCONTROL, 'Z', shell::kUndoCommand},
+        {FCONTROL, 'Y', shell::kRedoCommand},
+        {FCONTROL | FSHIFT, 'Z', shell::kRedoCommand},
+        {FCONTROL, 'R', shell::kShowRecordCommand},
+    });
+    AddScriptActions();
+    return TRUE; // the platform focuses the first control that takes it
+}
+
+void CMainDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+    if ((nID & 0xFFF0) == shell::kAboutCommand) {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+    } else if ((nID & 0xFFF0) == shell::kRecordCommand) {
+        ShowRecordWindow();
+    } else {
+        CDialog::OnSysCommand(nID, lParam);
+    }
+}
+
+void CMainDlg::OnPaint() {
+    if (!IsIconic()) {
+        CDialog::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+
+    const int cxIcon = GetSystemMetrics(SM_CXICON);
+    const int cyIcon = GetSystemMetrics(SM_CYICON);
+    CRect rect;
+    GetClientRect(&rect);
+    const int x = CentredIconOffset(rect.Width(), cxIcon);
+    const int y = CentredIconOffset(rect.Height(), cyIcon);
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+HCURSOR CMainDlg::OnQueryDragIcon() {
+    return static_cast<HCURSOR>(m_hIcon);
+}
+
+void CMainDlg::OnEditUndo() {
+    if (UndoFocusedEdit()) {
+        return;
+    }
+    UndoFromWindow();
+}
+
+void CMainDlg::OnEditRedo() {
+    if (RedoFocusedEdit()) {
+        return;
+    }
+    RedoFromWindow();
+}
+
+void CMainDlg::UndoFromWindow() {
+    if (CanUndoStep()) {
+        UndoStep();
+        RecordChanged();
+    }
+}
+
+void CMainDlg::RedoFromWindow() {
+    if (CanRedoStep()) {
+        RedoStep();
+        RecordChanged();
+    }
+}
+
+void CMainDlg::OnShowRecord() {
+    ShowRecordWindow();
+}
+
+// The window is made the first time it is asked for, so that start-up does not pay for it.
+void CMainDlg::ShowRecordWindow() {
+    if (!m_recordWindow) {
+        m_recordModel = std::make_unique<RecordWindowModel>(Record());
+        std::vector<platform::TableWindowButton> buttons(5);
+        buttons[kUndoButton] = {"撤销", "Ctrl+Z", [this] { UndoFromWindow(); }};
+        buttons[kRedoButton] = {"重做", "Ctrl+Y", [this] { RedoFromWindow(); }};
+        buttons[kCopyButton] = {"复制", "", [this] { CopyRecord(); }};
+        buttons[kExportButton] = {"导出 CSV...", "", [this] { ExportRecordAs(); }};
+        buttons[kCloseButton] = {"关闭", "", {}};
+        CString title;
+        GetWindowText(title);
+        m_recordWindow =
+            platform::CreateTableWindow(*this, kRecordTitlePrefix + title.str(), *m_recordModel,
+                                        std::move(buttons), [this] { CopyRecord(); });
+    }
+    UpdateRecordButtons();
+    m_recordWindow->Show();
+}
+
+void CMainDlg::RecordChanged() {
+    if (m_recordWindow) {
+        m_recordWindow->Refresh();
+        UpdateRecordButtons();
+    }
+}
+
+void CMainDlg::UpdateRecordButtons() {
+    m_recordWindow->EnableButton(kUndoButton, CanUndoStep());
+    m_recordWindow->EnableButton(kRedoButton, CanRedoStep());
+}
+
+void CMainDlg::CopyRecord() {
+    platform::SetClipboardText(RecordTabText(Record()));
+}
+
+bool CMainDlg::ExportRecord(const std::string& path) {
+    const platform::SaveResult result = platform::SaveFileAtomically(path, RecordCsvFile(Record()));
+    if (!result.ok) {
+        const std::string message = "无法导出到文件“" + path + "”：" + result.reason;
+        AfxMessageBox(message.c_str(), MB_ICONEXCLAMATION);
+    }
+    return result.ok;
+}
+
+void CMainDlg::ExportRecordAs() {
+    const std::string path = platform::AskSaveFileName(
+        this, "导出 CSV", SuggestedFileName(RecordName()), "CSV 文件 (*.csv)");
+    if (!path.empty()) {
+        ExportRecord(path);
+    }
+}
+
+// The scenario driver's view of the record: its lines as the export writes them, and the
+// export itself without the file dialog.
+void CMainDlg::AddScriptActions() {
+    platform::AddScriptAction(*this, "record", [this](const std::string&) {
+        std::vector<std::string> lines;
+        for (std::string& line : RecordCsvLines(Record())) {
+            lines.push_back("csv=" + line);
+        }
+        return lines;
+    });
+    platform::AddScriptAction(*this, "export", [this](const std::string& path) {
+        return ExportRecord(path) ? std::vector<std::string>{"exported=" + path}
+                                  : std::vector<std::string>{};
+    });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A program's record as a table: the columns of its export, its sections, the additions in each
+// and, where an addition lists several results (candidates), one detail line for each. Every
+// line has a cell for every column; an addition's own line leaves the detail columns empty, a
+// detail line repeats the addition's cells before them.
+class RecordTable {
+public:
+    virtual ~RecordTable() = default;
+
+    virtual const std::vector<std::string>& Columns() const = 0;
+    // The first column that belongs to a detail line; Columns().size() when there are none.
+    virtual int DetailFirstColumn() const = 0;
+    virtual int SectionCount() const = 0;
+    virtual int AdditionCount(int section) const = 0;
+    virtual std::vector<std::string> AdditionCells(int section, int addition) const = 0;
+    virtual int DetailCount(int section, int addition) const = 0;
+    virtual std::vector<std::string> DetailCells(int section, int addition, int detail) const = 0;
+};
