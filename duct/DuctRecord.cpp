@@ -18,11 +18,6 @@ DuctAddition DuctRecord::AdditionShown(const DuctSizing& after, int window) {
     a.total = after.m_totalAirflow;
     a.velocity = after.m_velocity;
     a.window = window;
-    if (window >= 0) {
-        for (int row = 1; row <= kRowCount; ++row) {
-            a.velocityOfRow[row - 1] = after.RowVelocity(row);
-        }
-    }
     return a;
 }
 
@@ -65,6 +60,6 @@ std::vector<std::string> DuctRecord::DetailCells(int section, int addition, int 
     cells.push_back(std::to_string(row));
     cells.push_back(DuctSizing::CandidateWidth(a.window, row).text);
     cells.push_back(DuctSizing::CandidateHeight(a.window, row).text);
-    cells.push_back(platform::FormatFloat(a.velocityOfRow[detail]));
+    cells.push_back(platform::FormatFloat(DuctSizing::CandidateVelocity(a.total, a.window, row)));
     return cells;
 }

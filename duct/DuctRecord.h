@@ -19,21 +19,19 @@ struct DuctInputs {
 };
 struct DuctShown {
     float totalAirflow = 0;
-    float side = 0;
-    float area = 0;
     std::array<float, kRowCount> rowVelocity{}; // in the order of the velocity fields
     int window = -1;
     std::shared_ptr<const DuctInputs> inputs; // only clears keep them
 };
 
-// One calculation: the airflow added, the total after it, the design velocity and the seven
-// candidates (none when the square side was not a number).
+// One calculation: the airflow added, the total after it, the design velocity and the window of
+// its seven candidates (-1: none, the square side was not a number). The candidates' velocities
+// follow from the total and the window.
 struct DuctAddition {
     float airflow = 0;
     float total = 0;
     float velocity = 0;
     int window = -1;
-    std::array<float, kRowCount> velocityOfRow{}; // rows 1..7
 };
 
 // The duct tool's record of a sitting.

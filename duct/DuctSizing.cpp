@@ -62,6 +62,12 @@ const StandardSide& DuctSizing::CandidateHeight(int k, int row) {
     return kStandardSides[k + kRowShapes[row - 1].heightOffset];
 }
 
+float DuctSizing::CandidateVelocity(float total, int k, int row) {
+    return static_cast<float>((double{total} * 1000000.0) /
+                              (double{CandidateWidth(k, row).mm} *
+                               double{CandidateHeight(k, row).mm} * 3600.0));
+}
+
 void DuctSizing::ListCandidates(int k, SizeList& widths, SizeList& heights) {
     for (int row = 1; row <= kRowCount; ++row) {
         widths.AddString(CandidateWidth(k, row).text);

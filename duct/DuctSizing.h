@@ -77,6 +77,8 @@ public:
     // The candidates of window index k: row 1..7's width and height.
     static const StandardSide& CandidateWidth(int k, int row);
     static const StandardSide& CandidateHeight(int k, int row);
+    // The velocity that `total` (m³/h) has in row 1..7's candidate of window index k, m/s.
+    static float CandidateVelocity(float total, int k, int row);
     // Lists the seven candidates of window index k, each followed by a separator line.
     static void ListCandidates(int k, SizeList& widths, SizeList& heights);
 };

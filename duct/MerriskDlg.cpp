@@ -84,7 +84,7 @@ void CMyDlg::OnButton2() {
 }
 
 DuctShown CMyDlg::Shown(bool withInputs) const {
-    DuctShown shown{m_totalAirflow, m_side, m_area, m_rowVelocity, m_listedWindow, nullptr};
+    DuctShown shown{m_totalAirflow, m_rowVelocity, m_listedWindow, nullptr};
     if (withInputs) {
         CString airflowText, velocityText;
         GetDlgItemText(IDC_EDIT1, airflowText);
@@ -96,10 +96,9 @@ DuctShown CMyDlg::Shown(bool withInputs) const {
 }
 
 // Puts back recorded results; the input fields keep what they show, but for a clear's inputs.
+// The square side and the area are worked out anew by every calculation, so they stay.
 void CMyDlg::Show(const DuctShown& shown, bool withInputs) {
     m_totalAirflow = shown.totalAirflow;
-    m_side = shown.side;
-    m_area = shown.area;
     m_rowVelocity = shown.rowVelocity;
     m_listedWindow = shown.window;
     m_widthList.ResetContent();

@@ -205,15 +205,14 @@ void CMainDlg::ExportRecordAs() {
 // The scenario driver's view of the record: its lines as the export writes them, and the
 // export itself without the file dialog.
 void CMainDlg::AddScriptActions() {
-    platform::AddScriptAction(*this, "record", [this](const std::string&) {
-        std::vector<std::string> lines;
-        for (std::string& line : RecordCsvLines(Record())) {
-            lines.push_back("csv=" + line);
-        }
-        return lines;
-    });
-    platform::AddScriptAction(*this, "export", [this](const std::string& path) {
-        return ExportRecord(path) ? std::vector<std::string>{"exported=" + path}
-                                  : std::vector<std::string>{};
-    });
+    platform::AddScriptAction(
+        *this, "record", [this](const std::string&, const platform::ScriptPrinter& print) {
+            ForEachRecordCsvLine(Record(), [&](const std::string& line) { print("csv=" + line); });
+        });
+    platform::AddScriptAction(
+        *this, "export", [this](const std::string& path, const platform::ScriptPrinter& print) {
+            if (ExportRecord(path)) {
+                print("exported=" + path);
+            }
+        });
 }

@@ -58,10 +58,9 @@ std::string RecordCsvFile(const RecordTable& table) {
     return text;
 }
 
-std::vector<std::string> RecordCsvLines(const RecordTable& table) {
-    std::vector<std::string> lines;
-    ForEachLine(table, ',', [&](std::string&& line) { lines.push_back(std::move(line)); });
-    return lines;
+void ForEachRecordCsvLine(const RecordTable& table,
+                          const std::function<void(const std::string& line)>& take) {
+    ForEachLine(table, ',', [&](std::string&& line) { take(line); });
 }
 
 std::string RecordTabText(const RecordTable& table) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class RecordTable;
 
@@ -11,8 +11,9 @@ class RecordTable;
 
 // A spreadsheet file: UTF-8 with a byte-order mark, CRLF line ends, RFC 4180 quoting.
 std::string RecordCsvFile(const RecordTable& table);
-// The same lines without the byte-order mark and line ends, one per element.
-std::vector<std::string> RecordCsvLines(const RecordTable& table);
+// The same lines without the byte-order mark and line ends, one at a time.
+void ForEachRecordCsvLine(const RecordTable& table,
+                          const std::function<void(const std::string& line)>& take);
 // Tab-separated lines that paste into spreadsheet columns.
 std::string RecordTabText(const RecordTable& table);
 

@@ -251,9 +251,7 @@ void ScriptDriver::Perform(DialogWindow& window, const std::string& line) {
         m_out << "tip=" << Escaped(ToolTipText(window.Owner(), info.id, static_cast<int>(item)))
               << std::endl;
     } else if (const ScriptAction* programAction = FindScriptAction(window.Owner(), action)) {
-        for (const std::string& printed : (*programAction)(rest)) {
-            m_out << printed << '\n';
-        }
+        (*programAction)(rest, [this](const std::string& printed) { m_out << printed << '\n'; });
         m_out.flush();
     } else {
         Reject("unknown action '" + action + "'");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # long-use.sh DRIVER PROGRAM MODE — a long session: N additions with the About box opened
-# every N/200 of them.
+# every N/200 of them, then every addition undone and redone, and the record printed.
 #   MODE memory: runs 1,000 and 10,000 additions and requires the peak memory not to grow with
 #                the count (the second within 2 MiB of the first).
 #   MODE leaks:  runs 10,000 additions once; under a sanitizer build the leak checker reports at
@@ -23,6 +23,11 @@ scenario() { # scenario N
         fi
     done
     echo "show"
+    for ((i = 1; i <= n; i++)); do echo "key Ctrl+Z"; done
+    echo "show"
+    for ((i = 1; i <= n; i++)); do echo "key Ctrl+Y"; done
+    echo "show"
+    echo "record"
 }
 
 run() { # run N -> prints the peak resident memory in KiB
@@ -38,15 +43,29 @@ run() { # run N -> prints the peak resident memory in KiB
         cat "$out.err" >&2
         exit 1
     fi
-    # Every addition counted: Tolvane names a pipe size each time, Merrisk's total is n.
-    local done about
+    # Every addition counted: Tolvane names a pipe size each time, Merrisk's total is n. Undoing
+    # them all brings the total back to 0, redoing them to where it was; the record holds them.
+    local done about totals rows
     case "$program" in
-    tolvane) done=$(grep -c '^message=' "$out" || true) ;;
-    merrisk) done=$(sed -n 's/^1017=//p' "$out") ;;
+    tolvane)
+        done=$(grep -c '^message=' "$out" || true)
+        totals=$(sed -n 's/^1058=//p' "$out" | tr '\n' ' ')
+        rows=$(($(grep -c '^csv=' "$out") - 1))
+        ;;
+    merrisk)
+        done=$(sed -n 's/^1017=//p' "$out" | head -1)
+        totals=$(sed -n 's/^1017=//p' "$out" | tr '\n' ' ')
+        rows=$((($(grep -c '^csv=' "$out") - 1) / 7))
+        ;;
     esac
     about=$(grep -c '^open=' "$out" || true)
-    if [ "$about" -ne 200 ] || [ "$done" != "$n" ]; then
-        echo "expected $n additions and 200 About boxes, saw $done and $about" >&2
+    if [ "$about" -ne 200 ] || [ "$done" != "$n" ] || [ "$rows" != "$n" ]; then
+        echo "expected $n additions, rows and 200 About boxes, saw $done, $rows and $about" >&2
+        exit 1
+    fi
+    set -- $totals
+    if [ "$2" != 0 ] || [ "$1" != "$3" ]; then
+        echo "undoing all and redoing all showed the totals $totals" >&2
         exit 1
     fi
     tail -1 "$out.time"
