@@ -63,9 +63,9 @@ const StandardSide& DuctSizing::CandidateHeight(int k, int row) {
 }
 
 float DuctSizing::CandidateVelocity(float total, int k, int row) {
-    return static_cast<float>((double{total} * 1000000.0) /
-                              (double{CandidateWidth(k, row).mm} *
-                               double{CandidateHeight(k, row).mm} * 3600.0));
+    return static_cast<float>(
+        (double{total} * 1000000.0) /
+        (double{CandidateWidth(k, row).mm} * double{CandidateHeight(k, row).mm} * 3600.0));
 }
 
 void DuctSizing::ListCandidates(int k, SizeList& widths, SizeList& heights) {
