@@ -4,8 +4,6 @@
 #include "PipeVerdict.h"
 #include "UnitCatalogue.h"
 
-#include <cctype>
-#include <string_view>
 
 namespace {
 
@@ -15,32 +13,18 @@ const std::vector<std::string> kColumns{
     "段", "序号", "来源", "本次水量(m³/h)", "累计水量(m³/h)", "供水管", "回水管",
 };
 
-// The sizes named in a verdict text, in order: "DN50", or "DN125" and "DN150".
-std::vector<std::string> SizesNamedIn(std::string_view text) {
-    std::vector<std::string> sizes;
-    for (auto at = text.find("DN"); at != std::string_view::npos; at = text.find("DN", at + 2)) {
-        auto end = at + 2;
-        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
-            ++end;
-        }
-        if (end > at + 2) {
-            sizes.emplace_back(text.substr(at, end - at));
-        }
-    }
-    return sizes;
-}
-
 } // namespace
 
 RecordedSizes RecordedSizesFor(double total) {
-    if (total == 0) {
+    const VerdictSizes sizes = PipeVerdictSizes(total);
+    switch (sizes.kind) {
+    case VerdictKind::Zero:
         return {"水量为零", "水量为零"};
-    }
-    const std::vector<std::string> sizes = SizesNamedIn(PipeVerdict(total));
-    if (sizes.empty()) {
+    case VerdictKind::Sized:
+        return {"DN" + std::to_string(sizes.supplyDn), "DN" + std::to_string(sizes.returnDn)};
+    default:
         return {"超出范围", "超出范围"};
     }
-    return {sizes.front(), sizes.back()};
 }
 
 std::string WaterRecord::SourceName(const WaterSource& source) {
