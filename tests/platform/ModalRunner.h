@@ -26,10 +26,13 @@ public:
         m_next = 0;
         return dialog.DoModal();
     }
-    INT_PTR Run(CDialog& dialog, Body body) { return Run(dialog, std::vector<Body>{std::move(body)}); }
+    INT_PTR Run(CDialog& dialog, Body body) {
+        return Run(dialog, std::vector<Body>{std::move(body)});
+    }
 
     std::vector<std::string> messages;
-    std::vector<UINT> opened; // template ids, in order of opening
+    std::vector<UINT> opened;              // template ids, in order of opening
+    std::vector<std::string> windowsShown; // titles of modeless windows, in order of showing
 
     void DialogOpened(CDialog& dialog) override {
         opened.push_back(dialog.TemplateId());
@@ -45,6 +48,7 @@ public:
     }
     void DialogEnded(CDialog&) override {}
     void MessageShown(const std::string& text) override { messages.push_back(text); }
+    void WindowShown(const std::string& title) override { windowsShown.push_back(title); }
 
 private:
     std::vector<Body> m_bodies;

@@ -1,0 +1,309 @@
+#include "TableWindow.h"
+
+#include "DialogUnits.h"
+#include "ModalObserver.h"
+#include "Native.h"
+#include "TableItemModel.h"
+#include "Wnd.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr QSize kFirstSize(640, 420);
+constexpr int kGapToDialog = 8;     // px between the dialog and the window beside it
+constexpr int kMeasuredRows = 1000; // the latest rows that set the columns' widths at first
+constexpr int kMaxColumnWidth = 360;
+
+// The window itself: the tables above, the buttons below.
+class TableWidget : public QWidget {
+public:
+    TableWidget(const std::string& title, TableModel& model,
+                const std::vector<TableWindowButton>& buttons, std::function<void()> copyAll,
+                QWidget* owner);
+
+    QTreeView* View() const { return m_view; }
+    QPushButton* Button(int index) const {
+        return index >= 0 && index < static_cast<int>(m_buttons.size()) ? m_buttons[index]
+                                                                        : nullptr;
+    }
+    void Refresh();
+    void ScrollToNewest();
+    void PlaceBeside(const QWidget* owner);
+
+private:
+    void SpanAndExpandGroups(int first);
+    void FitColumns(const QModelIndex& parent, int first, int last);
+    void WidenColumn(int column, const QString& text, int depth);
+
+    TableItemModel* m_model;
+    QTreeView* m_view;
+    std::vector<QPushButton*> m_buttons;
+    std::vector<int> m_widths; // what the contents measured so far need, per column
+};
+
+TableWidget::TableWidget(const std::string& title, TableModel& model,
+                         const std::vector<TableWindowButton>& buttons,
+                         std::function<void()> copyAll, QWidget* owner)
+    : QWidget(owner, Qt::Window) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromStdString(title));
+    // A window does not take its parent's font: give it the dialog's, with its CJK fallback.
+    const QFont font = owner ? owner->font() : DialogFont("宋体", 9);
+    setFont(font);
+    const DialogUnits units = UnitsForFont(font);
+
+    m_model = new TableItemModel(model, this);
+    QFont groupFont = font;
+    groupFont.setBold(true);
+    m_model->SetGroupFont(groupFont);
+
+    m_view = new QTreeView(this);
+    m_view->setModel(m_model);
+    m_view->setUniformRowHeights(true);
+    m_view->setAlternatingRowColors(true);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setAllColumnsShowFocus(true);
+    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->header()->setSectionResizeMode(QHeaderView::Interactive);
+    m_view->header()->setStretchLastSection(false);
+    m_view->header()->setSectionsMovable(false);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(units.X(4));
+    buttonRow->addStretch(1);
+    bool buttonTakesCopy = false;
+    bool buttonTakesEscape = false;
+    for (const TableWindowButton& b : buttons) {
+        auto* button = new QPushButton(QString::fromStdString(b.text), this);
+        button->setAutoDefault(false);
+        button->setMinimumSize(units.X(50), units.Y(14));
+        connect(button, &QPushButton::clicked, this, [pressed = b.pressed] {
+            if (pressed) {
+                pressed();
+            }
+        });
+        if (!b.shortcut.empty()) {
+            const QKeySequence keys = QKeySequence::fromString(QString::fromStdString(b.shortcut));
+            buttonTakesCopy = buttonTakesCopy || keys.matches(QKeySequence(QKeySequence::Copy)) ==
+                                                     QKeySequence::ExactMatch;
+            buttonTakesEscape = buttonTakesEscape || keys == QKeySequence(Qt::Key_Escape);
+            // A disabled button's key does nothing, as its click does nothing.
+            auto* shortcut = new QShortcut(keys, this);
+            connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+            button->setToolTip(keys.toString(QKeySequence::NativeText));
+        }
+        buttonRow->addWidget(button);
+        m_buttons.push_back(button);
+    }
+
+    if (copyAll && !buttonTakesCopy) {
+        auto* copy = new QShortcut(QKeySequence::Copy, this);
+        connect(copy, &QShortcut::activated, this, std::move(copyAll));
+    }
+    if (!buttonTakesEscape) {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(escape, &QShortcut::activated, this, &QWidget::close);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(units.X(7), units.Y(7), units.X(7), units.Y(7));
+    layout->setSpacing(units.Y(5));
+    layout->addWidget(m_view, 1);
+    layout->addLayout(buttonRow);
+
+    resize(kFirstSize);
+
+    m_widths.assign(m_model->columnCount(), 0);
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        m_widths[c] = m_view->header()->sectionSizeHint(c);
+    }
+    SpanAndExpandGroups(0);
+    for (int g = 0; g < m_model->rowCount(); ++g) {
+        // Only the latest rows set the widths at first, so that a long table opens quickly.
+        const QModelIndex group = m_model->index(g, 0);
+        const int rows = m_model->rowCount(group);
+        const int remaining = kMeasuredRows; // per group: groups are few
+        FitColumns(group, std::max(rows - remaining, 0), rows - 1);
+    }
+}
+
+void TableWidget::ScrollToNewest() {
+    if (const int groups = m_model->rowCount(); groups > 0) {
+        const QModelIndex last = m_model->index(groups - 1, 0);
+        const int rows = m_model->rowCount(last);
+        m_view->scrollTo(rows > 0 ? m_model->index(rows - 1, 0, last) : last);
+    }
+}
+
+void TableWidget::SpanAndExpandGroups(int first) {
+    for (int g = first; g < m_model->rowCount(); ++g) {
+        m_view->setFirstColumnSpanned(g, QModelIndex(), true);
+        m_view->expand(m_model->index(g, 0));
+    }
+}
+
+// Widens the columns for the texts of the rows first..last of `parent` and of their details.
+// Columns only grow, so that the table does not jump while rows come and go.
+void TableWidget::FitColumns(const QModelIndex& parent, int first, int last) {
+    const int depth = parent.parent().isValid() ? 2 : 1;
+    const int columns = m_model->columnCount();
+    for (int r = first; r <= last; ++r) {
+        const QModelIndex row = m_model->index(r, 0, parent);
+        for (int c = 0; c < columns; ++c) {
+            WidenColumn(c, m_model->Text(row.siblingAtColumn(c)), depth);
+        }
+        if (depth == 1) {
+            FitColumns(row, 0, m_model->rowCount(row) - 1);
+        }
+    }
+    for (int c = 0; c < columns; ++c) {
+        if (m_view->header()->sectionSize(c) < m_widths[c]) {
+            m_view->header()->resizeSection(c, m_widths[c]);
+        }
+    }
+}
+
+void TableWidget::WidenColumn(int column, const QString& text, int depth) {
+    // The text, the cell's margins, and in the first column the tree's indentation.
+    const int margins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1) + 8;
+    int width = m_view->fontMetrics().horizontalAdvance(text) + margins;
+    if (column == 0) {
+        width += m_view->indentation() * (depth + 1);
+    }
+    m_widths[column] = std::max(m_widths[column], std::min(width, kMaxColumnWidth));
+}
+
+void TableWidget::Refresh() {
+    const TableItemModel::Added added = m_model->Refresh();
+    if (added.firstNewGroup >= 0) {
+        SpanAndExpandGroups(added.firstNewGroup);
+    }
+    for (size_t i = 0; i < added.rowParents.size(); ++i) {
+        FitColumns(added.rowParents[i], added.rowRanges[i].first, added.rowRanges[i].second);
+    }
+    if (added.newestRow.isValid()) {
+        m_view->scrollTo(added.newestRow);
+    }
+}
+
+// Beside the dialog, on the side with room; the dialog stays in view.
+void TableWidget::PlaceBeside(const QWidget* owner) {
+    if (!owner) {
+        return;
+    }
+    const QRect dialog = owner->window()->frameGeometry();
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QSize size = frameGeometry().size().expandedTo(this->size());
+    int x = dialog.right() + 1 + kGapToDialog;
+    if (x + size.width() > room.right() + 1) {
+        const int left = dialog.left() - kGapToDialog - size.width();
+        x = left >= room.left() ? left : room.right() + 1 - size.width();
+    }
+    const int y = std::clamp(dialog.top(), room.top(),
+                             std::max(room.top(), room.bottom() + 1 - size.height()));
+    move(std::max(x, room.left()), y);
+}
+
+class QtTableWindow : public TableWindow {
+public:
+    QtTableWindow(CWnd& owner, std::string title, TableModel& model,
+                  std::vector<TableWindowButton> buttons, std::function<void()> copyAll)
+        : m_owner(owner), m_title(std::move(title)), m_model(model), m_buttons(std::move(buttons)),
+          m_copyAll(std::move(copyAll)), m_enabled(m_buttons.size(), true) {}
+
+    ~QtTableWindow() override { delete m_widget.data(); }
+
+    void Show() override {
+        const bool created = Create();
+        if (m_widget->isVisible()) {
+            m_widget->raise();
+            m_widget->activateWindow();
+            return;
+        }
+        m_widget->show();
+        if (created) {
+            // Once shown, so that its frame counts.
+            m_widget->PlaceBeside(m_widget->parentWidget());
+            m_widget->ScrollToNewest();
+        }
+        m_widget->raise();
+        m_widget->activateWindow();
+        if (ModalObserver* observer = CurrentModalObserver()) {
+            observer->WindowShown(m_title);
+        }
+    }
+
+    bool IsShown() const override { return m_widget && m_widget->isVisible(); }
+
+    void Refresh() override {
+        if (m_widget) {
+            m_widget->Refresh();
+        }
+    }
+
+    void EnableButton(int index, bool enabled) override {
+        if (index < 0 || index >= static_cast<int>(m_enabled.size())) {
+            return;
+        }
+        m_enabled[index] = enabled;
+        if (m_widget) {
+            m_widget->Button(index)->setEnabled(enabled);
+        }
+    }
+
+private:
+    // The widget is made when first shown, as a child of the dialog's window then: a modal
+    // dialog blocks every window but its own children. It goes with that dialog window.
+    bool Create() {
+        if (m_widget) {
+            return false;
+        }
+        QWidget* ownerWidget = m_owner.Native() ? m_owner.Native()->widget.data() : nullptr;
+        m_widget = new TableWidget(m_title, m_model, m_buttons, m_copyAll,
+                                   ownerWidget ? ownerWidget->window() : nullptr);
+        for (size_t i = 0; i < m_enabled.size(); ++i) {
+            m_widget->Button(static_cast<int>(i))->setEnabled(m_enabled[i]);
+        }
+        return true;
+    }
+
+    CWnd& m_owner;
+    std::string m_title;
+    TableModel& m_model;
+    std::vector<TableWindowButton> m_buttons;
+    std::function<void()> m_copyAll;
+    std::vector<bool> m_enabled;
+    QPointer<TableWidget> m_widget;
+};
+
+} // namespace
+
+std::unique_ptr<TableWindow> CreateTableWindow(CWnd& owner, const std::string& title,
+                                               TableModel& model,
+                                               std::vector<TableWindowButton> buttons,
+                                               std::function<void()> copyAll) {
+    return std::make_unique<QtTableWindow>(owner, title, model, std::move(buttons),
+                                           std::move(copyAll));
+}
+
+} // namespace platform

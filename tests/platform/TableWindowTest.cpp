@@ -1,0 +1,333 @@
+#include "TableWindow.h"
+#include "DialogWindow.h"
+#include "ModalRunner.h"
+#include "ProbeDialog.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::DialogWindow;
+
+struct FakeRow {
+    std::vector<std::string> cells;
+    std::vector<std::vector<std::string>> details;
+};
+struct FakeGroup {
+    std::string title;
+    std::vector<FakeRow> rows;
+};
+
+// A table as a record would give it, counting how often it is read.
+class FakeTable : public platform::TableModel {
+public:
+    std::vector<std::string> columns{"来源", "本次水量(m³/h)", "供水管"};
+    std::vector<FakeGroup> groups;
+    mutable long reads = 0;
+
+    int ColumnCount() const override { return static_cast<int>(columns.size()); }
+    std::string ColumnTitle(int c) const override { return columns.at(c); }
+    int GroupCount() const override { return Read(static_cast<int>(groups.size())); }
+    std::string GroupTitle(int g) const override { return Read(groups.at(g).title); }
+    int RowCount(int g) const override { return Read(static_cast<int>(groups.at(g).rows.size())); }
+    std::string Cell(int g, int r, int c) const override {
+        return Read(groups.at(g).rows.at(r).cells.at(c));
+    }
+    int DetailCount(int g, int r) const override {
+        return Read(static_cast<int>(groups.at(g).rows.at(r).details.size()));
+    }
+    std::string DetailCell(int g, int r, int d, int c) const override {
+        return Read(groups.at(g).rows.at(r).details.at(d).at(c));
+    }
+
+    void AddGroup() { groups.push_back({"第 " + std::to_string(groups.size() + 1) + " 段", {}}); }
+    void AddRows(int count, int details = 0) {
+        for (int i = 0; i < count; ++i) {
+            const int n = static_cast<int>(groups.back().rows.size()) + 1;
+            FakeRow row{{n % 2 ? "FP" + std::to_string(n) : "输入", std::to_string(n) + ".5",
+                         "DN" + std::to_string(15 + n)},
+                        {}};
+            for (int d = 1; d <= details; ++d) {
+                row.details.push_back({"候选 " + std::to_string(d), std::to_string(d * 100),
+                                       std::to_string(d) + ".25"});
+            }
+            groups.back().rows.push_back(row);
+        }
+    }
+
+private:
+    template <class T> T Read(T value) const {
+        ++reads;
+        return value;
+    }
+};
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QWidget* FindWindow(const QString& title) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowTitle() == title && w->findChild<QTreeView*>()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// What the view's model holds is exactly the table: groups, rows, details and their texts.
+void ExpectSameTree(const QAbstractItemModel& m, const FakeTable& t) {
+    ASSERT_EQ(m.columnCount(), t.ColumnCount());
+    for (int c = 0; c < t.ColumnCount(); ++c) {
+        EXPECT_EQ(m.headerData(c, Qt::Horizontal).toString(), Q(t.columns[c]));
+    }
+    ASSERT_EQ(m.rowCount(), static_cast<int>(t.groups.size()));
+    for (int g = 0; g < m.rowCount(); ++g) {
+        const QModelIndex group = m.index(g, 0);
+        EXPECT_EQ(group.data().toString(), Q(t.groups[g].title));
+        const std::vector<FakeRow>& rows = t.groups[g].rows;
+        ASSERT_EQ(m.rowCount(group), static_cast<int>(rows.size())) << "group " << g;
+        for (int r = 0; r < m.rowCount(group); ++r) {
+            const QModelIndex row = m.index(r, 0, group);
+            for (int c = 0; c < t.ColumnCount(); ++c) {
+                EXPECT_EQ(m.index(r, c, group).data().toString(), Q(rows[r].cells[c]));
+            }
+            ASSERT_EQ(m.rowCount(row), static_cast<int>(rows[r].details.size()));
+            for (int d = 0; d < m.rowCount(row); ++d) {
+                for (int c = 0; c < t.ColumnCount(); ++c) {
+                    EXPECT_EQ(m.index(d, c, row).data().toString(), Q(rows[r].details[d][c]));
+                }
+            }
+        }
+    }
+}
+
+// Runs the body in the probe dialog's modal loop, as the programs' main dialogs run.
+void InModalDialog(const std::function<void(ProbeDialog&, DialogWindow&, ModalRunner&)>& body) {
+    ProbeDialog dlg;
+    ModalRunner runner;
+    runner.Run(dlg, [&](DialogWindow& w) { body(dlg, w, runner); });
+}
+
+TEST(TableWindow, ShowsTheTablesBesideTheModalDialogThatStaysUsable) {
+    FakeTable t;
+    t.AddGroup();
+    t.AddRows(1);
+    t.AddRows(1, 3);
+    t.AddGroup();
+    t.AddRows(1);
+    InModalDialog([&](ProbeDialog& dlg, DialogWindow& dialogWindow, ModalRunner& runner) {
+        const QString title = QStringLiteral("计算记录 - 水管");
+        int presses = 0;
+        auto window = platform::CreateTableWindow(
+            dlg, title.toStdString(), t, {{"撤销", "Ctrl+Z", [&] { ++presses; }}}, nullptr);
+        EXPECT_EQ(FindWindow(title), nullptr) << "made before it is shown";
+        EXPECT_FALSE(window->IsShown());
+
+        window->Show();
+        QWidget* shown = FindWindow(title);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(window->IsShown());
+        EXPECT_EQ(shown->parentWidget(), &dialogWindow);
+        EXPECT_FALSE(shown->isModal());
+        window->Show(); // raises it only
+        EXPECT_EQ(runner.windowsShown, std::vector<std::string>{title.toStdString()});
+
+        QTreeView* view = shown->findChild<QTreeView*>();
+        ExpectSameTree(*view->model(), t);
+        const QAbstractItemModel& m = *view->model();
+        for (int g = 0; g < 2; ++g) {
+            EXPECT_TRUE(view->isExpanded(m.index(g, 0)));
+            EXPECT_TRUE(view->isFirstColumnSpanned(g, {}));
+        }
+        const QModelIndex withDetails = m.index(1, 0, m.index(0, 0));
+        EXPECT_FALSE(view->isExpanded(withDetails));
+        EXPECT_TRUE(view->uniformRowHeights());
+        // Numbers right, words left.
+        EXPECT_EQ(m.index(0, 1, m.index(0, 0)).data(Qt::TextAlignmentRole).toInt() &
+                      Qt::AlignHorizontal_Mask,
+                  Qt::AlignRight);
+        EXPECT_EQ(m.index(0, 2, m.index(0, 0)).data(Qt::TextAlignmentRole).toInt() &
+                      Qt::AlignHorizontal_Mask,
+                  Qt::AlignLeft);
+        // The dialog's font, and columns wide enough for their texts.
+        EXPECT_EQ(QFontInfo(view->font()).family(), QFontInfo(dialogWindow.font()).family());
+        EXPECT_EQ(QFontInfo(view->font()).pointSize(), 9);
+        for (int c = 0; c < m.columnCount(); ++c) {
+            const int text = view->fontMetrics().horizontalAdvance(
+                m.index(1, c, m.index(0, 0)).data().toString());
+            EXPECT_GT(view->header()->sectionSize(c), text) << "column " << c;
+        }
+        EXPECT_TRUE(shown->screen()->availableGeometry().contains(shown->frameGeometry()))
+            << shown->geometry().x() << "," << shown->geometry().y() << " "
+            << shown->geometry().width() << "x" << shown->geometry().height() << " in "
+            << shown->screen()->availableGeometry().width() << "x"
+            << shown->screen()->availableGeometry().height();
+
+        // A click reaches the window while the dialog runs modally (sent as the window system
+        // sends it, past the check for windows blocked by a modal one).
+        auto* undo = shown->findChild<QPushButton*>();
+        QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          undo->mapTo(shown, undo->rect().center()));
+        EXPECT_EQ(presses, 1);
+        EXPECT_TRUE(dlg.IsRunning());
+
+        shown->close();
+        EXPECT_FALSE(window->IsShown());
+        EXPECT_EQ(FindWindow(title), shown) << "closing only hides it";
+        window->Show();
+        EXPECT_EQ(runner.windowsShown.size(), 2u);
+    });
+}
+
+TEST(TableWindow, RefreshFollowsTheTableAtItsEndWithoutAReset) {
+    FakeTable t;
+    t.AddGroup();
+    t.AddRows(2);
+    struct Step {
+        const char* what;
+        std::function<void(FakeTable&)> change;
+    };
+    const Step steps[] = {
+        {"rows added to the last group", [](FakeTable& t) { t.AddRows(2, 7); }},
+        {"a group with rows", [](FakeTable& t) { t.AddGroup(), t.AddRows(3); }},
+        {"an empty group", [](FakeTable& t) { t.AddGroup(); }},
+        {"many rows, beyond the window", [](FakeTable& t) { t.AddRows(60, 1); }},
+        {"rows taken from the last group", [](FakeTable& t) { t.groups.back().rows.resize(55); }},
+        {"the last group and a row of the one before",
+         [](FakeTable& t) {
+             t.groups.pop_back();
+             t.groups.back().rows.pop_back();
+         }},
+        {"the last row replaced, details and all",
+         [](FakeTable& t) {
+             t.groups.back().rows.pop_back();
+             t.AddRows(1, 4);
+             t.groups.back().rows.back().cells[0] = "换过的";
+         }},
+        {"groups added and emptied at once",
+         [](FakeTable& t) {
+             t.groups.back().rows.clear();
+             t.AddGroup(), t.AddRows(1), t.AddGroup(), t.AddRows(2, 2);
+         }},
+        {"everything taken back", [](FakeTable& t) { t.groups.clear(); }},
+        {"a fresh start", [](FakeTable& t) { t.AddGroup(), t.AddRows(1); }},
+    };
+    InModalDialog([&](ProbeDialog& dlg, DialogWindow&, ModalRunner&) {
+        auto window = platform::CreateTableWindow(dlg, "表", t, {}, nullptr);
+        window->Show();
+        QTreeView* view = FindWindow(QStringLiteral("表"))->findChild<QTreeView*>();
+        QAbstractItemModel& m = *view->model();
+        QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        int resets = 0;
+        QObject::connect(&m, &QAbstractItemModel::modelReset, [&] { ++resets; });
+        QObject::connect(&m, &QAbstractItemModel::layoutChanged, [&] { ++resets; });
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change(t);
+            window->Refresh();
+            ExpectSameTree(m, t);
+            for (int g = 0; g < m.rowCount(); ++g) {
+                EXPECT_TRUE(view->isExpanded(m.index(g, 0)));
+                EXPECT_TRUE(view->isFirstColumnSpanned(g, {}));
+            }
+            // The newest row is in view.
+            if (!t.groups.empty() && !t.groups.back().rows.empty()) {
+                const QModelIndex last = m.index(m.rowCount() - 1, 0);
+                const QModelIndex newest = m.index(m.rowCount(last) - 1, 0, last);
+                QApplication::processEvents();
+                EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(newest)));
+            }
+        }
+        EXPECT_EQ(resets, 0);
+    });
+}
+
+TEST(TableWindow, ARefreshOfALongTableReadsOnlyWhatChanged) {
+    FakeTable t;
+    t.AddGroup();
+    t.AddRows(10'000, 7);
+    InModalDialog([&](ProbeDialog& dlg, DialogWindow&, ModalRunner&) {
+        auto window = platform::CreateTableWindow(dlg, "长表", t, {}, nullptr);
+        window->Show();
+        QAbstractItemModel& m =
+            *FindWindow(QStringLiteral("长表"))->findChild<QTreeView*>()->model();
+        std::vector<std::pair<int, int>> inserted, removed;
+        QObject::connect(&m, &QAbstractItemModel::rowsInserted,
+                         [&](const QModelIndex&, int a, int b) { inserted.emplace_back(a, b); });
+        QObject::connect(&m, &QAbstractItemModel::rowsRemoved,
+                         [&](const QModelIndex&, int a, int b) { removed.emplace_back(a, b); });
+
+        t.reads = 0;
+        t.AddRows(1, 7);
+        window->Refresh();
+        EXPECT_LT(t.reads, 1000) << "the table has 80,000 rows";
+        EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{10'000, 10'000}}));
+
+        t.reads = 0;
+        t.groups.back().rows.resize(9'998);
+        window->Refresh();
+        EXPECT_LT(t.reads, 1000) << "the table has 80,000 rows";
+        EXPECT_EQ(removed, (std::vector<std::pair<int, int>>{{9'998, 10'000}}));
+        EXPECT_EQ(m.rowCount(m.index(0, 0)), 9'998);
+    });
+}
+
+TEST(TableWindow, ButtonsAndTheirKeysCallTheirHandlersWhileEnabled) {
+    FakeTable t;
+    t.AddGroup();
+    t.AddRows(3);
+    InModalDialog([&](ProbeDialog& dlg, DialogWindow&, ModalRunner&) {
+        std::vector<int> presses(3, 0);
+        int copies = 0;
+        auto window = platform::CreateTableWindow(dlg, "按钮", t,
+                                                  {{"撤销", "Ctrl+Z", [&] { ++presses[0]; }},
+                                                   {"重做", "Ctrl+Y", [&] { ++presses[1]; }},
+                                                   {"导出 CSV...", "", [&] { ++presses[2]; }}},
+                                                  [&] { ++copies; });
+        window->EnableButton(1, false); // before it is shown
+        window->Show();
+        QWidget* shown = FindWindow(QStringLiteral("按钮"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        QTreeView* view = shown->findChild<QTreeView*>();
+        view->setFocus();
+        const QList<QPushButton*> buttons = shown->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 3);
+        EXPECT_EQ(buttons[0]->text(), QStringLiteral("撤销"));
+        EXPECT_EQ(buttons[2]->text(), QStringLiteral("导出 CSV..."));
+        EXPECT_FALSE(buttons[1]->isEnabled());
+
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier); // disabled: nothing
+        buttons[2]->click();
+        EXPECT_EQ(presses, (std::vector<int>{1, 0, 1}));
+
+        window->EnableButton(1, true);
+        window->EnableButton(0, false);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(presses, (std::vector<int>{1, 1, 1}));
+
+        view->setCurrentIndex(view->model()->index(0, 0, view->model()->index(0, 0)));
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(copies, 1);
+
+        QTest::keyClick(view, Qt::Key_Escape);
+        EXPECT_FALSE(window->IsShown());
+    });
+}
+
+} // namespace
