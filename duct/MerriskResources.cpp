@@ -81,6 +81,16 @@ const ResourceTable& ModuleResources() {
         {{IDR_MAINFRAME, kMainIcon, kMainIcon_size}},
         {HVAC_VERSION_COMMAS, HVAC_VERSION_COMMAS, "Merrisk", "Merrisk.EXE", "Merrisk 应用程序",
          "Merrisk 应用程序", "仅供暖通空调设计参考使用"},
+        // The velocity fields stand after "->" in the rows of candidate sizes.
+        {{IDD_MY_DIALOG, IDC_LIST2, "宽"},
+         {IDD_MY_DIALOG, IDC_LIST1, "高"},
+         {IDD_MY_DIALOG, IDC_EDIT8, "候选 1 风速"},
+         {IDD_MY_DIALOG, IDC_EDIT9, "候选 2 风速"},
+         {IDD_MY_DIALOG, IDC_EDIT4, "候选 3 风速"},
+         {IDD_MY_DIALOG, IDC_EDIT3, "候选 4 风速"},
+         {IDD_MY_DIALOG, IDC_EDIT5, "候选 5 风速"},
+         {IDD_MY_DIALOG, IDC_EDIT6, "候选 6 风速"},
+         {IDD_MY_DIALOG, IDC_EDIT7, "候选 7 风速"}},
     };
     return table;
 }

@@ -39,4 +39,13 @@ const IconResource* FindIcon(UINT id) {
     return nullptr;
 }
 
+const char* FindAccessibleName(UINT dialog, int control) {
+    for (const AccessibleNameResource& n : ActiveResources().accessibleNames) {
+        if (n.dialog == dialog && n.control == control) {
+            return n.name;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace platform

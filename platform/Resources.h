@@ -27,11 +27,19 @@ struct VersionResource {
     const char* legalCopyright;
 };
 
+// The name a screen reader gives a control whose label its template's geometry cannot tell.
+struct AccessibleNameResource {
+    UINT dialog;
+    int control;
+    const char* name;
+};
+
 struct ResourceTable {
     std::vector<const DialogTemplate*> dialogs;
     std::vector<StringResource> strings;
     std::vector<IconResource> icons;
     VersionResource version;
+    std::vector<AccessibleNameResource> accessibleNames{};
 };
 
 // Each program defines its resources here; the platform finds templates, strings and icons in
@@ -46,4 +54,5 @@ void OverrideResources(const ResourceTable* table);
 const DialogTemplate* FindDialogTemplate(UINT id);
 const char* FindString(UINT id); // nullptr when missing
 const IconResource* FindIcon(UINT id);
+const char* FindAccessibleName(UINT dialog, int control); // nullptr when missing
 } // namespace platform

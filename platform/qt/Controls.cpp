@@ -53,7 +53,29 @@ Qt::Alignment TextAlignment(unsigned style, Qt::Alignment vertical) {
     return h | ((style & cs::VCenter) ? Qt::AlignVCenter : vertical);
 }
 
+// A result field keeps the look of a disabled one, with text dark enough to read; only a
+// selection shows in the usual colours.
+void LookDisabled(QWidget* w) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(72, 72, 72));
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        if (r == QPalette::Highlight || r == QPalette::HighlightedText) {
+            continue;
+        }
+        const QBrush disabled = palette.brush(QPalette::Disabled, r);
+        palette.setBrush(QPalette::Active, r, disabled);
+        palette.setBrush(QPalette::Inactive, r, disabled);
+    }
+    w->setPalette(palette);
+}
+
 } // namespace
+
+bool IsResultField(const ControlTemplate& c) {
+    return (c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox) &&
+           (c.style & cs::Disabled);
+}
 
 QString WithoutMnemonic(const QString& caption) {
     QString out;
@@ -99,6 +121,10 @@ QWidget* CreateControlWidget(const ControlTemplate& c, QWidget* parent) {
         auto* e = new QLineEdit(parent);
         e->setFrame((c.style & cs::Border) != 0);
         e->setAlignment(TextAlignment(c.style, Qt::AlignVCenter));
+        if (IsResultField(c)) {
+            e->setReadOnly(true); // read and selected, by the mouse or a screen reader
+            LookDisabled(e);
+        }
         return e;
     }
     case ControlKind::ListBox: {
@@ -111,6 +137,10 @@ QWidget* CreateControlWidget(const ControlTemplate& c, QWidget* parent) {
                                                               : Qt::ScrollBarAlwaysOff);
         l->setFrameShape((c.style & (cs::Border | cs::StaticEdge)) ? QFrame::StyledPanel
                                                                    : QFrame::NoFrame);
+        if (IsResultField(c)) {
+            l->setSelectionMode(QAbstractItemView::NoSelection);
+            LookDisabled(l);
+        }
         return l;
     }
     case ControlKind::Icon: {

@@ -64,7 +64,9 @@ void CheckRange(CDataExchange* pDX, T value, T low, T high, Format format) {
 
 void CDataExchange::Fail(LPCTSTR message) {
     AfxMessageBox(message, MB_ICONEXCLAMATION);
-    if (const platform::ControlInfo* info = ControlIn(this, m_lastControl)) {
+    // A disabled (result) field cannot take the focus.
+    const platform::ControlInfo* info = ControlIn(this, m_lastControl);
+    if (info && platform::IsEnabled(*info)) {
         info->widget->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(info->widget)) {
             edit->selectAll();

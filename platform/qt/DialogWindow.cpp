@@ -1,5 +1,6 @@
 #include "DialogWindow.h"
 
+#include "ControlAccessibility.h"
 #include "Controls.h"
 #include "Dialog.h"
 #include "Native.h"
@@ -92,7 +93,6 @@ void DialogWindow::BuildControls() {
     std::map<int, QButtonGroup*> radioGroups;
     int group = -1;
     QWidget* previousFocusable = nullptr;
-    QString lastTextCaption;
 
     for (const ControlTemplate& c : m_template.controls) {
         if ((c.style & cs::Group) || group < 0) {
@@ -103,24 +103,16 @@ void DialogWindow::BuildControls() {
         if (c.kind == ControlKind::Icon) {
             w->resize(32, 32); // an icon control takes the icon's size
         }
-        w->setEnabled(!(c.style & cs::Disabled));
-        if (c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox) {
-            // Results live in disabled fields: keep their text dark enough to read.
-            QPalette palette = w->palette();
-            palette.setColor(QPalette::Disabled, QPalette::Text, QColor(72, 72, 72));
-            w->setPalette(palette);
-        }
-
-        const QString caption = WithoutMnemonic(Utf8Text(c.caption));
-        if (c.kind == ControlKind::Text) {
-            lastTextCaption = caption;
-        }
-        const bool namedByText = c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox;
-        w->setAccessibleName(namedByText ? lastTextCaption : caption);
+        // A disabled field shows a result: it stays enabled for the screen reader and the mouse
+        // to read it, but takes no focus and no typing, and looks disabled (see Controls.cpp).
+        const bool result = IsResultField(c);
+        w->setEnabled(!(c.style & cs::Disabled) || result);
 
         if (TakesFocus(c.kind)) {
             // Tab reaches tab stops only; a click focuses any of these controls.
-            w->setFocusPolicy((c.style & cs::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+            w->setFocusPolicy(result                    ? Qt::NoFocus
+                              : (c.style & cs::TabStop) ? Qt::StrongFocus
+                                                        : Qt::ClickFocus);
             if (previousFocusable) {
                 QWidget::setTabOrder(previousFocusable, w);
             }
@@ -151,6 +143,7 @@ void DialogWindow::BuildControls() {
             info.widget->lower();
         }
     }
+    DescribeControls(m_template, m_controls);
 }
 
 const ControlInfo* DialogWindow::Control(int id) const {
@@ -186,7 +179,7 @@ void DialogWindow::NotifyClicked(int id) {
 
 void DialogWindow::FocusFirstTabStop() {
     for (const ControlInfo& info : m_controls) {
-        if ((info.style & cs::TabStop) && info.widget->isEnabled() && TakesFocus(info.kind)) {
+        if ((info.style & cs::TabStop) && IsEnabled(info) && TakesFocus(info.kind)) {
             info.widget->setFocus(Qt::OtherFocusReason);
             return;
         }

@@ -76,4 +76,10 @@ private:
 
 DialogWindow* DialogOf(const CDialog& dialog);
 
+// Whether the user can act on the control: a disabled one takes no click, focus or typing, even
+// where it stays enabled for reading (a result field).
+inline bool IsEnabled(const ControlInfo& control) {
+    return !(control.style & cs::Disabled) && control.widget->isEnabled();
+}
+
 } // namespace platform

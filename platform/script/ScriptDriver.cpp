@@ -199,7 +199,7 @@ void ScriptDriver::Perform(DialogWindow& window, const std::string& line) {
         if (!edit) {
             Reject("control " + std::to_string(info.id) + " is not an edit field");
         }
-        if (!edit->isEnabled()) {
+        if (!IsEnabled(info)) {
             return;
         }
         QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
@@ -211,7 +211,7 @@ void ScriptDriver::Perform(DialogWindow& window, const std::string& line) {
         }
     } else if (action == "click") {
         const ControlInfo& info = controlFrom(rest);
-        if (info.widget->isEnabled() && info.widget->isVisible()) {
+        if (IsEnabled(info) && info.widget->isVisible()) {
             QTest::mouseClick(info.widget, Qt::LeftButton, Qt::NoModifier,
                               info.widget->rect().center());
         }

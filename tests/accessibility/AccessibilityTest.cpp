@@ -1,0 +1,109 @@
+// The program's main dialog as a screen reader meets it, through the toolkit's accessibility
+// interfaces in-process (no accessibility bus needed): every control's role and name, the
+// group box named with each radio button, results as read-only values; message boxes as alerts.
+
+#include "DialogWindow.h"
+#include "ExpectedControls.h"
+#include "ModalObserver.h"
+#include "MyApp.h"
+
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// Runs the program's main dialog and calls the check inside its modal loop.
+class MainDialogCheck : public platform::ModalObserver {
+public:
+    explicit MainDialogCheck(std::function<void(platform::DialogWindow&)> check)
+        : m_check(std::move(check)) {
+        platform::SetModalObserver(this);
+        theApp.InitInstance();
+        platform::SetModalObserver(nullptr);
+    }
+    void DialogOpened(CDialog& dialog) override {
+        QTimer::singleShot(0, [this, &dialog] {
+            m_check(*platform::DialogOf(dialog));
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+    void DialogEnded(CDialog&) override {}
+    void MessageShown(const std::string&) override {}
+
+private:
+    std::function<void(platform::DialogWindow&)> m_check;
+};
+
+std::string LabelledBy(QAccessibleInterface* control) {
+    QStringList names;
+    for (const auto& [target, relation] : control->relations(QAccessible::Label)) {
+        names << target->text(QAccessible::Name);
+    }
+    return names.join(u'|').toStdString();
+}
+
+TEST(Accessibility, EveryControlHasTheRoleAndNameOfTheTable) {
+    MainDialogCheck run([](platform::DialogWindow& w) {
+        const auto& controls = w.Controls();
+        ASSERT_EQ(controls.size(), kExpectedControls.size());
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const ExpectedControl& want = kExpectedControls[i];
+            const std::string where =
+                "control " + std::to_string(i + 1) + " (id " + std::to_string(controls[i].id) + ")";
+            ASSERT_EQ(controls[i].id, want.id) << where;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(controls[i].widget);
+            ASSERT_NE(a, nullptr) << where;
+            EXPECT_EQ(a->role(), want.role) << where;
+            EXPECT_EQ(a->text(QAccessible::Name).toStdString(), want.name) << where;
+            EXPECT_EQ(LabelledBy(a), want.group ? want.group : "") << where;
+            const QAccessible::State state = a->state();
+            EXPECT_FALSE(state.disabled) << where << ": unavailable to a screen reader";
+            if (want.role == QAccessible::EditableText) {
+                EXPECT_EQ(bool(state.readOnly), want.result) << where;
+            }
+            EXPECT_EQ(bool(state.focusable), !want.result && want.role != QAccessible::StaticText &&
+                                                 want.role != QAccessible::Grouping)
+                << where;
+        }
+    });
+}
+
+// A result is read like any text: the whole value, and a selection of it.
+TEST(Accessibility, ResultsCanBeReadAndSelected) {
+    MainDialogCheck run([](platform::DialogWindow& w) {
+        for (const platform::ControlInfo& c : w.Controls()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.widget);
+            if (a->role() != QAccessible::EditableText || !a->state().readOnly) {
+                continue;
+            }
+            QAccessibleTextInterface* text = a->textInterface();
+            ASSERT_NE(text, nullptr) << "control " << c.id;
+            EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "0");
+            text->setSelection(0, 0, 1);
+            int start = -1, end = -1;
+            text->selection(0, &start, &end);
+            EXPECT_EQ(end - start, 1) << "control " << c.id;
+        }
+    });
+}
+
+TEST(Accessibility, MessageBoxesReadAsAlerts) {
+    QAccessible::Role role = QAccessible::NoRole;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            role = QAccessible::queryAccessibleInterface(box)->role();
+            box->accept();
+        }
+    });
+    AfxMessageBox("现在水量为零!", 0, 0);
+    EXPECT_EQ(role, QAccessible::AlertMessage);
+}
+
+} // namespace
