@@ -44,8 +44,9 @@ TEST(ToolTip, WorkedOutWhenShownOnDisabledControlsAndListItems) {
 
         auto* list = static_cast<QListWidget*>(w.Control(IDC_LIST)->widget);
         QWidget* locked = w.Control(IDC_LOCKED)->widget;
-        ASSERT_FALSE(list->isEnabled());
-        ASSERT_FALSE(locked->isEnabled());
+        // Both take no click, focus or typing (they stay readable for a screen reader).
+        ASSERT_FALSE(platform::IsEnabled(*w.Control(IDC_LIST)));
+        ASSERT_FALSE(platform::IsEnabled(*w.Control(IDC_LOCKED)));
 
         Hover(list->viewport(), list->visualItemRect(list->item(2)).center());
         EXPECT_EQ(QToolTip::text(), "first item 2");
