@@ -1,13 +1,16 @@
 // Micro-benchmarks of the calculation cores, in ns per call.
 
 #include "DuctFigures.h"
+#include "DuctRecord.h"
 #include "DuctSizing.h"
 #include "MessageSink.h"
 #include "PipeFigures.h"
 #include "PipeVerdict.h"
+#include "RecordText.h"
 #include "SizeList.h"
 #include "UnitCatalogue.h"
 #include "WaterFlow.h"
+#include "WaterRecord.h"
 
 #include <benchmark/benchmark.h>
 
@@ -124,5 +127,42 @@ void BM_VerdictFigures(benchmark::State& state) {
 BENCHMARK(BM_VerdictFigures);
 
 } // namespace
+
+// The record: one addition kept with its undo step, and the text of 10,000 additions as the CSV
+// export and the copy write it (Merrisk: seven lines an addition, 70,001 in all).
+void BM_RecordAddition(benchmark::State& state) {
+    DuctRecord record;
+    float total = 0;
+    for (auto _ : state) {
+        total += 1;
+        record.Steps().RecordAddition({1, total, 5, 5}, {}, {});
+    }
+    benchmark::DoNotOptimize(record.Steps().AdditionCount());
+}
+BENCHMARK(BM_RecordAddition);
+
+DuctRecord TenThousandAdditions() {
+    DuctRecord record;
+    for (int i = 1; i <= 10000; ++i) {
+        record.Steps().RecordAddition({1, static_cast<float>(i), 5, 5}, {}, {});
+    }
+    return record;
+}
+
+void BM_RecordCsv10000(benchmark::State& state) {
+    const DuctRecord record = TenThousandAdditions();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RecordCsvFile(record).size());
+    }
+}
+BENCHMARK(BM_RecordCsv10000)->Unit(benchmark::kMillisecond);
+
+void BM_RecordCopy10000(benchmark::State& state) {
+    const DuctRecord record = TenThousandAdditions();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RecordTabText(record).size());
+    }
+}
+BENCHMARK(BM_RecordCopy10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

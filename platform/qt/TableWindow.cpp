@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -51,6 +52,8 @@ private:
     QTreeView* m_view;
     std::vector<QPushButton*> m_buttons;
     std::vector<int> m_widths; // what the contents measured so far need, per column
+    QPersistentModelIndex m_newestRow;
+    QTimer* m_scrollLater = nullptr;
 };
 
 TableWidget::TableWidget(const std::string& title, TableModel& model,
@@ -197,8 +200,21 @@ void TableWidget::Refresh() {
     for (size_t i = 0; i < added.rowParents.size(); ++i) {
         FitColumns(added.rowParents[i], added.rowRanges[i].first, added.rowRanges[i].second);
     }
+    // Scrolling lays out every row of the tree: done once the additions of a burst are in, so
+    // that an addition does not cost more the longer the record is.
     if (added.newestRow.isValid()) {
-        m_view->scrollTo(added.newestRow);
+        m_newestRow = added.newestRow;
+        if (!m_scrollLater) {
+            m_scrollLater = new QTimer(this);
+            m_scrollLater->setSingleShot(true);
+            m_scrollLater->setInterval(50);
+            connect(m_scrollLater, &QTimer::timeout, this, [this] {
+                if (m_newestRow.isValid()) {
+                    m_view->scrollTo(m_newestRow);
+                }
+            });
+        }
+        m_scrollLater->start();
     }
 }
 
