@@ -143,6 +143,11 @@ TableWidget::TableWidget(const std::string& title, TableModel& model,
         const int remaining = kMeasuredRows; // per group: groups are few
         FitColumns(group, std::max(rows - remaining, 0), rows - 1);
     }
+    // The columns start as wide as their titles and contents need, not the header's default.
+    m_view->header()->setMinimumSectionSize(units.X(12));
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        m_view->header()->resizeSection(c, m_widths[c]);
+    }
 }
 
 void TableWidget::ScrollToNewest() {
