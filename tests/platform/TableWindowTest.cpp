@@ -244,12 +244,13 @@ TEST(TableWindow, RefreshFollowsTheTableAtItsEndWithoutAReset) {
                 EXPECT_TRUE(view->isExpanded(m.index(g, 0)));
                 EXPECT_TRUE(view->isFirstColumnSpanned(g, {}));
             }
-            // The newest row is in view.
+            // The newest row comes into view once the burst of changes is in.
             if (!t.groups.empty() && !t.groups.back().rows.empty()) {
                 const QModelIndex last = m.index(m.rowCount() - 1, 0);
                 const QModelIndex newest = m.index(m.rowCount(last) - 1, 0, last);
-                QApplication::processEvents();
-                EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(newest)));
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    return view->viewport()->rect().intersects(view->visualRect(newest));
+                }, 2000));
             }
         }
         EXPECT_EQ(resets, 0);
