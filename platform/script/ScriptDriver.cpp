@@ -166,6 +166,9 @@ void ScriptDriver::Pump(CDialog& dialog) {
 void ScriptDriver::Reject(const std::string& why) {
     m_out.flush();
     m_err << "line " << m_lineNumber << ": " << why << std::endl;
+    if (m_onReject) {
+        m_onReject();
+    }
     std::_Exit(2);
 }
 

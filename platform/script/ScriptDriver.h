@@ -23,6 +23,10 @@ public:
     void MessageShown(const std::string& text) override;
     void WindowShown(const std::string& title) override;
 
+    // Called after a rejected line's message instead of the exit with status 2; it must not
+    // return. A fuzzer aborts here, so that a rejected line is a finding it keeps.
+    void SetRejectionHandler(void (*handler)()) { m_onReject = handler; }
+
 private:
     void Pump(CDialog& dialog);
     void Perform(DialogWindow& window, const std::string& line);
@@ -35,6 +39,7 @@ private:
     std::vector<CDialog*> m_open;
     int m_lineNumber = 0;
     bool m_endOfInput = false;
+    void (*m_onReject)() = nullptr;
 };
 
 } // namespace platform
