@@ -1,114 +1,270 @@
 // Random action sequences on a program's main dialog, run in-process through the scenario
-// driver: whatever the user does, the dialog must neither crash nor misbehave under the
-// sanitizers. The bytes choose the actions; every action is a valid one, so a driver exit is a
-// finding too.
+// driver. After every action the fuzzer judges what the driver printed against the program's
+// rules, stated in the fuzzer itself (DialogRules), and the dialog manager's (Judge). A broken
+// rule, a line the driver rejects or an end the rules do not ask for aborts, so that libFuzzer
+// reports it and keeps the input.
+//
+// The driver reads its lines from an ActionSource, which makes each line when the driver asks
+// for it: it first judges the action before, then makes the next from the fuzzer's bytes. The
+// system menu by a right-click or Alt+Space has no driver line; the source performs those
+// itself, with the dialog live, while the driver waits for its next line.
 
+#include "ActionGenerator.h"
+#include "DialogRules.h"
+#include "DriverOutput.h"
+#include "Judge.h"
+
+#include "Dialog.h"
+#include "DialogWindow.h"
 #include "ModalObserver.h"
 #include "MyApp.h"
-#include "Resources.h"
 #include "ScriptDriver.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
-#include <cstddef>
-#include <cstdint>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
 #include <sstream>
-#include <string>
-#include <vector>
+#include <streambuf>
 
+namespace fuzz {
 namespace {
 
-const char* const kTexts[] = {
-    "5", "0", "-1", "450", "400", "600.01", "1e2", "5.", ".5", "abc", "", "1,000", "0x10",
-    "inf", "nan", "1e309", "４５０", "－１．５", "3。5", ("\xE3\x80\x80" "12"), "风量", ("\xE2\x80\x8F" "12"),
-    "60000", "50000", "0.5", "15", "1e-40", "3.4e38", "-3.4e38", "36864", "368.64",
-};
-const char kAlphabet[] = "0123456789.-+eE ,x";
-
-struct Controls {
-    std::vector<int> all;   // every control with an id of its own
-    std::vector<int> edits; // the edit fields
-};
-
-Controls MainControls() {
-    Controls c;
-    if (const DialogTemplate* t = platform::FindDialogTemplate(102)) {
-        for (const ControlTemplate& ctl : t->controls) {
-            if (ctl.id == IDC_STATIC) {
-                continue;
-            }
-            c.all.push_back(ctl.id);
-            if (ctl.kind == ControlKind::Edit) {
-                c.edits.push_back(ctl.id);
-            }
-        }
-    }
-    return c;
-}
-
-class Bytes {
+// Sees each modal run before the driver does, so that the fuzzer knows which dialog is open.
+class Watcher : public platform::ModalObserver {
 public:
-    Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
-    bool More() const { return m_at < m_size; }
-    std::uint8_t Next() { return m_at < m_size ? m_data[m_at++] : 0; }
+    explicit Watcher(platform::ScriptDriver& driver) : m_driver(driver) {}
+    void DialogOpened(CDialog& dialog) override {
+        m_open.push_back(&dialog);
+        m_driver.DialogOpened(dialog);
+    }
+    void DialogEnded(CDialog& dialog) override {
+        m_driver.DialogEnded(dialog);
+        std::erase(m_open, &dialog);
+    }
+    void MessageShown(const std::string& text) override { m_driver.MessageShown(text); }
+
+    CDialog* Top() const { return m_open.empty() ? nullptr : m_open.back(); }
 
 private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_at = 0;
+    platform::ScriptDriver& m_driver;
+    std::vector<CDialog*> m_open;
 };
 
-std::string Text(Bytes& in) {
-    const std::uint8_t kind = in.Next();
-    if (kind < 200) {
-        return kTexts[kind % std::size(kTexts)];
-    }
-    std::string text;
-    const int length = in.Next() % 24;
-    for (int i = 0; i < length; ++i) {
-        text += kAlphabet[in.Next() % (sizeof kAlphabet - 1)];
-    }
-    return text;
+bool TakesFocus(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::DefPushButton ||
+           kind == ControlKind::AutoRadioButton || kind == ControlKind::AutoCheckBox ||
+           kind == ControlKind::Edit || kind == ControlKind::ListBox;
 }
 
-std::string Script(Bytes& in, const Controls& controls) {
-    static const char* const kKeys[] = {"Enter", "Tab", "Shift+Tab", "Space", "Escape"};
-    std::ostringstream script;
-    for (int actions = 0; in.More() && actions < 48; ++actions) {
-        const std::uint8_t op = in.Next() % 10;
-        switch (op) {
-        case 0:
-        case 1:
-            script << "click " << controls.all[in.Next() % controls.all.size()] << '\n';
-            break;
-        case 2:
-        case 3:
-            script << "type " << controls.edits[in.Next() % controls.edits.size()] << ' '
-                   << Text(in) << '\n';
-            break;
-        case 4:
-            script << "key " << kKeys[in.Next() % std::size(kKeys)] << '\n';
-            break;
-        case 5:
-            script << "show\n";
-            break;
-        case 6: {
-            // The About box, and one of the ways out of it.
-            static const char* const kWaysOut[] = {"click 1", "key Escape", "close", "key Enter",
-                                                   "show\nkey Tab\nkey Space"};
-            script << "sys " << (0x10 + in.Next() % 16) << '\n'
-                   << kWaysOut[in.Next() % std::size(kWaysOut)] << '\n';
-            break;
-        }
-        default:
-            script << "click 1\n";
-            break;
+// No button, field or list lies under the point: a right-click there is on the background.
+bool OnBackground(const platform::DialogWindow& window, QPoint at) {
+    for (const platform::ControlInfo& c : window.Controls()) {
+        if (TakesFocus(c.kind) && c.widget->isVisible() && c.widget->geometry().contains(at)) {
+            return false;
         }
     }
-    return script.str();
+    return true;
+}
+
+class ActionSource : public std::streambuf {
+public:
+    ActionSource(ActionGenerator& generator, Judge& judge, const std::ostringstream& out)
+        : m_generator(generator), m_judge(judge), m_out(out) {}
+    void Watch(const Watcher& watcher) { m_watcher = &watcher; }
+
+    // After the run: the last action, which may have ended the dialog, is judged too.
+    void Finish() {
+        if (m_pending) {
+            JudgePending();
+        }
+    }
+
+protected:
+    int_type underflow() override {
+        for (;;) {
+            if (m_ended) {
+                return traits_type::eof();
+            }
+            if (m_needShow) {
+                m_needShow = false;
+                return Emit("show");
+            }
+            if (m_pending) {
+                JudgePending();
+            }
+            CDialog* dialog = m_watcher->Top();
+            platform::DialogWindow* window = dialog ? platform::DialogOf(*dialog) : nullptr;
+            std::optional<Action> next = m_generator.Next(
+                m_judge.InAbout(), window ? window->width() : 0, window ? window->height() : 0);
+            if (!next || !window) {
+                m_ended = true;
+                return traits_type::eof();
+            }
+            m_mark = m_out.view().size();
+            m_pending = std::move(next);
+            m_needShow = true;
+            NoteAction(m_pending->Line());
+            if (!m_pending->Direct()) {
+                return Emit(m_pending->Line());
+            }
+            Perform(*window);
+            if (m_ended) {
+                return traits_type::eof();
+            }
+            if (!dialog->IsRunning()) {
+                return Emit("#"); // the dialog it was meant for has ended: nothing more for it
+            }
+        }
+    }
+
+private:
+    int_type Emit(const std::string& line) {
+        m_line = line + '\n';
+        setg(m_line.data(), m_line.data(), m_line.data() + m_line.size());
+        return traits_type::to_int_type(m_line[0]);
+    }
+
+    void JudgePending() {
+        const DriverOutput out = ParseDriverOutput(m_out.view().substr(m_mark));
+        const Action action = std::move(*m_pending);
+        m_pending.reset();
+        m_mark = m_out.view().size();
+        m_judge.Check(action, out);
+    }
+
+    // A direct action: Alt+F4, or the system menu opened by Alt+Space or a right-click, with
+    // a choice made in it once it is open. Choosing the About item runs the About box from
+    // here, which asks this source for its lines meanwhile.
+    void Perform(platform::DialogWindow& window) {
+        Action& a = *m_pending;
+        if (QApplication::activeWindow() != &window) {
+            // A person types into the window in front; the driver's actions do not wait for
+            // the window system to make it so, and window shortcuts need it.
+            window.activateWindow();
+            QCoreApplication::processEvents();
+        }
+        QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+        if (a.kind == Kind::AltF4) {
+            QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier);
+            return;
+        }
+        const QPoint at(a.x, a.y);
+        a.onBackground = OnBackground(window, at);
+        QTimer chooser;
+        chooser.setSingleShot(true);
+        QObject::connect(&chooser, &QTimer::timeout, &window, [this, &window] { Choose(window); });
+        chooser.start(0);
+        if (a.kind == Kind::MenuByKey) {
+            QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier);
+        } else {
+            // As the window system delivers a right-click: the press to the control under the
+            // pointer (which may take the focus), then the context-menu request to it, passed
+            // on to its parents while none takes it.
+            QWidget* under = window.childAt(at);
+            QWidget* receiver = under ? under : &window;
+            const QPoint local = receiver->mapFrom(&window, at);
+            QTest::mousePress(receiver, Qt::RightButton, Qt::NoModifier, local);
+            QContextMenuEvent request(QContextMenuEvent::Mouse, local,
+                                      receiver->mapToGlobal(local));
+            QApplication::sendEvent(receiver, &request);
+            QTest::mouseRelease(receiver, Qt::RightButton, Qt::NoModifier, local);
+        }
+        chooser.stop();
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            // A menu that does not wait for its choice (an edit field's own): dismissed.
+            a.menu.opened = true;
+            popup->close();
+        }
+    }
+
+    // Runs inside the pop-up's own loop.
+    void Choose(platform::DialogWindow& window) {
+        const Action& a = *m_pending;
+        MenuRecord& record = m_pending->menu;
+        QWidget* popup = QApplication::activePopupWidget();
+        record.opened = popup != nullptr;
+        auto* menu = qobject_cast<QMenu*>(popup);
+        if (!menu || menu->parentWidget() != &window) {
+            if (popup) {
+                popup->close(); // an edit field's own menu
+            }
+            return;
+        }
+        record.system = true;
+        const QList<QAction*> actions = menu->actions();
+        for (QAction* act : actions) {
+            record.items.push_back({act->isSeparator() ? "" : act->text().toStdString(),
+                                    act->isEnabled(),
+                                    act->isSeparator() ? 0 : act->data().toUInt()});
+        }
+        QObject::connect(menu, &QMenu::triggered, menu, [&record, actions](QAction* act) {
+            record.triggered = static_cast<int>(actions.indexOf(act));
+        });
+        switch (a.choice) {
+        case MenuChoice::Dismiss:
+            QTest::keyClick(menu, Qt::Key_Escape);
+            break;
+        case MenuChoice::Mnemonic: {
+            // The one enabled item with this mnemonic is chosen; none, or several, choose nothing.
+            const std::string mark = std::string("&") + a.letter;
+            int matches = 0;
+            for (std::size_t i = 0; i < record.items.size(); ++i) {
+                if (record.items[i].enabled &&
+                    record.items[i].text.find(mark) != std::string::npos) {
+                    record.expected = static_cast<int>(i);
+                    ++matches;
+                }
+            }
+            if (matches != 1) {
+                record.expected = -1;
+            }
+            QTest::keyClick(menu, static_cast<char>(std::tolower(a.letter)));
+            break;
+        }
+        case MenuChoice::Arrows: {
+            for (int i = 0; i < a.downs; ++i) {
+                QTest::keyClick(menu, Qt::Key_Down);
+            }
+            QAction* active = menu->activeAction();
+            if (active && active->isEnabled() && !active->isSeparator()) {
+                record.expected = static_cast<int>(actions.indexOf(active));
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+            break;
+        }
+        }
+        if (QApplication::activePopupWidget() == menu) {
+            menu->close(); // nothing was chosen
+        }
+    }
+
+    ActionGenerator& m_generator;
+    Judge& m_judge;
+    const std::ostringstream& m_out;
+    const Watcher* m_watcher = nullptr;
+    std::string m_line;
+    std::optional<Action> m_pending = Action{}; // the dialog's opening, judged by the first show
+    std::size_t m_mark = 0;
+    bool m_needShow = true;
+    bool m_ended = false;
+};
+
+void RejectedLine() {
+    std::fputs("== the scenario driver rejected a line the fuzzer made\n", stderr);
+    std::abort();
 }
 
 } // namespace
+} // namespace fuzz
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -120,13 +276,21 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Controls controls = MainControls();
-    Bytes bytes(data, size);
-    std::istringstream in(Script(bytes, controls));
-    std::ostringstream out, err;
-    platform::ScriptDriver driver(in, out, err);
-    platform::SetModalObserver(&driver);
+    using namespace fuzz;
+    ForgetActions();
+    const std::unique_ptr<DialogRules> rules = MakeDialogRules();
+    ActionGenerator generator(data, size, *rules);
+    Judge judge(*rules);
+    std::ostringstream out;
+    ActionSource source(generator, judge, out);
+    std::istream in(&source);
+    platform::ScriptDriver driver(in, out, std::cerr);
+    driver.SetRejectionHandler(RejectedLine);
+    Watcher watcher(driver);
+    source.Watch(watcher);
+    platform::SetModalObserver(&watcher);
     theApp.InitInstance();
     platform::SetModalObserver(nullptr);
+    source.Finish();
     return 0;
 }

@@ -1,0 +1,300 @@
+#include "ActionGenerator.h"
+
+#include "DialogRules.h"
+#include "Resources.h"
+#include "WinTypes.h"
+
+#include <iterator>
+
+namespace fuzz {
+namespace {
+
+constexpr int kMostActions = 64; // keeps one run short however long the input
+
+const char* const kTexts[] = {
+    "5",
+    "0",
+    "-1",
+    "450",
+    "400",
+    "600.01",
+    "1e2",
+    "5.",
+    ".5",
+    "abc",
+    "",
+    "1,000",
+    "0x10",
+    "inf",
+    "nan",
+    "1e309",
+    "４５０",
+    "－１．５",
+    "3。5",
+    "\xE3\x80\x80"
+    "12",
+    "风量",
+    "\xE2\x80\x8F"
+    "12",
+    "60000",
+    "50000",
+    "0.5",
+    "15",
+    "1e-40",
+    "3.4e38",
+    "-3.4e38",
+    "36864",
+    "368.64",
+    "2000",
+    "2880",
+    "576",
+    "49",
+    "0.19",
+    "0.1901",
+    "45.221",
+    "45.23",
+    "600",
+    "-0",
+    "1e-320",
+    "1.7976931348623157e308",
+    "-1.7976931348623157e308",
+    "0.000001",
+    "7.065",
+    " 5 ",
+    "\t5",
+    "+5",
+    "5e",
+    "e5",
+    "--5",
+    "1e+2",
+    "１２３",
+    "＋１",
+    "0.1",
+    "0.2",
+    "1",
+};
+// Typed key by key; the driver sends control characters as keys without a key code.
+const char kAlphabet[] = "0123456789.-+eE ,x\t\x01\x1b\x7f";
+
+// The platform's own system commands; the low four bits are the platform's too.
+const unsigned kPlatformCommands[] = {
+    SC_SIZE, SC_MOVE,    SC_MINIMIZE, SC_MAXIMIZE, 0xF040, 0xF050, 0xF070, 0xF080, 0xF090,
+    0xF100,  SC_RESTORE, 0xF130,      0xF140,      0xF150, 0xF160, 0xF170, 0xF180,
+};
+
+const char* const kMnemonics = "RMNCAX";
+
+} // namespace
+
+std::string Action::Line() const {
+    switch (kind) {
+    case Kind::Start:
+        return "(the dialog opens)";
+    case Kind::Type:
+        return "type " + std::to_string(id) + " " + text;
+    case Kind::Click:
+        return "click " + std::to_string(id);
+    case Kind::Key:
+        return "key " + text;
+    case Kind::Close:
+        return "close";
+    case Kind::Sys:
+        return "sys " + std::to_string(id);
+    case Kind::AltF4:
+        return "(Alt+F4)";
+    case Kind::MenuByKey:
+    case Kind::MenuByClick: {
+        std::string how = kind == Kind::MenuByKey
+                              ? "(Alt+Space"
+                              : "(right-click at " + std::to_string(x) + "," + std::to_string(y);
+        switch (choice) {
+        case MenuChoice::Dismiss:
+            return how + ", then Escape)";
+        case MenuChoice::Mnemonic:
+            return how + ", then " + std::string(1, letter) + ")";
+        case MenuChoice::Arrows:
+            return how + ", then Down x" + std::to_string(downs) + " and Enter)";
+        }
+    }
+    }
+    return "";
+}
+
+ActionGenerator::ActionGenerator(const std::uint8_t* data, std::size_t size,
+                                 const DialogRules& rules)
+    : m_data(data), m_size(size) {
+    (void)rules;
+    if (const DialogTemplate* t = platform::FindDialogTemplate(102)) {
+        for (const ControlTemplate& c : t->controls) {
+            if (c.id == IDC_STATIC) {
+                continue;
+            }
+            m_controls.push_back(c.id);
+            if (c.kind == ControlKind::Edit) {
+                m_edits.push_back(c.id);
+            }
+        }
+    }
+}
+
+std::string ActionGenerator::Text() {
+    const std::uint8_t kind = Byte();
+    std::string text;
+    if (kind < 150) {
+        return kTexts[kind % std::size(kTexts)];
+    }
+    if (kind < 215) {
+        const int length = Byte() % 24;
+        for (int i = 0; i < length; ++i) {
+            text += kAlphabet[Byte() % (sizeof kAlphabet - 1)];
+        }
+        return text;
+    }
+    if (kind < 240) {
+        // Longer than the driver types key by key: it pastes these.
+        const int length = 257 + Byte() * 8;
+        static const char* const kFills[] = {"0", "9", "５", " ", "1e", "a"};
+        const std::string fill = kFills[Byte() % std::size(kFills)];
+        const std::string head = kTexts[Byte() % std::size(kTexts)];
+        text = head;
+        while (static_cast<int>(text.size()) < length) {
+            text += fill;
+        }
+        if (Byte() & 1) {
+            text += head; // ".5", "e5": the end of the text decides whether it is a number
+        }
+        return text;
+    }
+    // Control characters (every one but the line feed, which ends a driver line) among digits.
+    const int length = 1 + Byte() % 12;
+    for (int i = 0; i < length; ++i) {
+        const std::uint8_t b = Byte();
+        const char c = (b & 1) ? static_cast<char>('0' + b % 10) : static_cast<char>(b % 32);
+        text += c == '\n' ? '\r' : (c == 0 ? '\x7f' : c);
+    }
+    return text;
+}
+
+int ActionGenerator::Control() {
+    return m_controls[Byte() % m_controls.size()];
+}
+
+unsigned ActionGenerator::SystemCommand(bool mayEnd) {
+    const std::uint8_t how = Byte();
+    const unsigned low = Byte() & 0xF;
+    if (how < 96) {
+        return 0x10 | low; // the About item's command
+    }
+    if (how < 224) {
+        return kPlatformCommands[how % std::size(kPlatformCommands)] | low;
+    }
+    if (how < 240 && mayEnd) {
+        return SC_CLOSE | low;
+    }
+    unsigned code = (Byte() << 8) | Byte();
+    if ((code & 0xFFF0) == SC_CLOSE && !mayEnd) {
+        code = SC_MINIMIZE;
+    }
+    return code;
+}
+
+Action ActionGenerator::Menu(bool inAbout, int width, int height) {
+    Action a;
+    a.kind = Byte() < 192 ? Kind::MenuByClick : Kind::MenuByKey;
+    a.x = Byte() * width / 256;
+    a.y = Byte() * height / 256;
+    const std::uint8_t choice = Byte() % 3;
+    a.choice = choice == 0   ? MenuChoice::Dismiss
+               : choice == 1 ? MenuChoice::Mnemonic
+                             : MenuChoice::Arrows;
+    a.letter = kMnemonics[Byte() % 6];
+    a.downs = Byte() % 9;
+    const bool mayEnd = inAbout || RarelyEnd();
+    if (!mayEnd && (a.choice == MenuChoice::Arrows || a.letter == 'C')) {
+        a.choice = MenuChoice::Mnemonic; // the close item only with the rare byte
+        a.letter = 'A';
+    }
+    return a;
+}
+
+Action ActionGenerator::MainAction(int width, int height) {
+    Action a;
+    const std::uint8_t op = Byte() % 32;
+    if (op < 8) {
+        a.kind = Kind::Click;
+        a.id = Control();
+        if (a.id == IDCANCEL && !RarelyEnd()) {
+            a.id = IDOK;
+        }
+    } else if (op < 14) {
+        a.kind = Kind::Type;
+        a.id = m_edits[Byte() % m_edits.size()];
+        a.text = Text();
+    } else if (op < 19) {
+        static const char* const kKeys[] = {"Enter",     "Enter", "Tab",
+                                            "Shift+Tab", "Space", "Escape"};
+        a.kind = Kind::Key;
+        a.text = kKeys[Byte() % std::size(kKeys)];
+        if (a.text == "Escape" && !RarelyEnd()) {
+            a.text = "Enter";
+        }
+    } else if (op < 22) {
+        a.kind = Kind::Sys;
+        a.id = static_cast<int>(SystemCommand(RarelyEnd()));
+    } else if (op < 26) {
+        a = Menu(false, width, height);
+    } else if (op == 26 && RarelyEnd()) {
+        a.kind = Byte() & 1 ? Kind::Close : Kind::AltF4;
+    } else {
+        a.kind = Kind::Click;
+        a.id = IDOK;
+    }
+    return a;
+}
+
+Action ActionGenerator::AboutAction(int width, int height) {
+    Action a;
+    const std::uint8_t op = Byte() % 10;
+    static const char* const kKeys[] = {"Enter", "Space", "Escape", "Tab", "Shift+Tab"};
+    switch (op) {
+    case 0:
+        a.kind = Kind::Click;
+        a.id = IDOK;
+        break;
+    case 1:
+    case 2:
+        a.kind = Kind::Key;
+        a.text = kKeys[Byte() % std::size(kKeys)];
+        break;
+    case 3:
+        a.kind = Kind::Close;
+        break;
+    case 4:
+    case 5:
+        a.kind = Kind::Sys;
+        a.id = static_cast<int>(SystemCommand(true));
+        break;
+    case 6:
+    case 7:
+        a = Menu(true, width, height);
+        break;
+    case 8:
+        a.kind = Kind::AltF4;
+        break;
+    default:
+        a.kind = Kind::Key;
+        a.text = "Tab";
+        break;
+    }
+    return a;
+}
+
+std::optional<Action> ActionGenerator::Next(bool inAbout, int width, int height) {
+    if (!More() || m_actions >= kMostActions) {
+        return std::nullopt;
+    }
+    ++m_actions;
+    return inAbout ? AboutAction(width, height) : MainAction(width, height);
+}
+
+} // namespace fuzz

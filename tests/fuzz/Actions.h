@@ -1,0 +1,49 @@
+#pragma once
+
+// One user action of a dialog fuzz run: a line for the scenario driver, or one the fuzzer
+// performs itself because the driver has no line for it (the system menu by a right-click or
+// Alt+Space, Alt+F4).
+
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+enum class Kind { Start, Type, Click, Key, Close, Sys, MenuByKey, MenuByClick, AltF4 };
+
+struct MenuItem {
+    std::string text; // "" for a separator
+    bool enabled;
+    unsigned command;
+};
+
+// What happened while the system menu (or another pop-up) was open.
+struct MenuRecord {
+    bool opened = false; // some pop-up opened
+    bool system = false; // it was the dialog's system menu
+    std::vector<MenuItem> items;
+    int expected = -1;  // the item the choice should trigger; -1: none
+    int triggered = -1; // the item that was triggered
+};
+
+enum class MenuChoice { Dismiss, Mnemonic, Arrows };
+
+struct Action {
+    Kind kind = Kind::Start;
+    int id = 0;       // control id, or the system command
+    std::string text; // typed text or key name
+    // the system menu
+    MenuChoice choice = MenuChoice::Dismiss;
+    char letter = 0;
+    int downs = 0;
+    int x = 0, y = 0;          // right-click position in the dialog
+    bool onBackground = false; // no button, field or list lies under it
+    MenuRecord menu;
+
+    bool Direct() const {
+        return kind == Kind::MenuByKey || kind == Kind::MenuByClick || kind == Kind::AltF4;
+    }
+    std::string Line() const; // the driver line, or a description of a direct action
+};
+
+} // namespace fuzz

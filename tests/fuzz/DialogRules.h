@@ -1,0 +1,66 @@
+#pragma once
+
+// A program's main dialog as its rules describe it, written in the fuzzer itself: the model
+// follows each click notification the dialog receives and says what the dialog must show and
+// which messages must appear, so that the fuzzer can judge what the driver printed.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+using FieldTexts = std::map<int, std::string>; // control id -> text as the driver shows it
+
+struct Message {
+    std::string text; // as the driver prints it ("\\n" for a line break)
+    std::string rule; // the rule that asks for it
+};
+
+// What one click notification does, by the rules.
+struct Outcome {
+    std::vector<Message> messages; // the message boxes, in order
+    int failedField = 0;           // where the taking-in of the fields stopped; 0: it did not
+    bool showsFields = false;      // the fields were shown again: each shows its member
+};
+
+struct NumberField {
+    int id;
+    bool isDouble; // else single precision
+};
+
+class DialogRules {
+public:
+    virtual ~DialogRules() = default;
+
+    virtual std::string MainTitle() const = 0;
+    virtual std::string AboutTitle() const = 0;
+    virtual std::vector<std::vector<int>> RadioGroups() const = 0;
+    virtual std::vector<int> CheckBoxes() const = 0;
+    virtual std::vector<int> PushButtons() const = 0; // 1 (OK) and 2 (cancel) among them
+    virtual std::vector<int> InputFields() const = 0; // the enabled edit fields
+    virtual std::vector<NumberField> NumberFields() const = 0;
+
+    // Every edit field and list box as the dialog shows its members.
+    virtual FieldTexts Fields() const = 0;
+    // The click notification of control `id`; `texts` are the fields as they stood before it,
+    // which a taking-in of the fields reads.
+    virtual Outcome Clicked(int id, const FieldTexts& texts) = 0;
+    // The rule that a field's text stands for, to name it when the field shows otherwise.
+    virtual std::string RuleOfField(int id) const = 0;
+    // Rules on what a show prints that the model alone does not state.
+    virtual void CheckShown(const FieldTexts&) const {}
+};
+
+std::unique_ptr<DialogRules> MakeDialogRules(); // the program's own, linked in beside the fuzzer
+
+// The platform's messages for a field that the taking-in rejects.
+inline const std::string kNotANumber = "请输入一个数字。";
+inline const std::string kTakingIn =
+    "the taking-in stops at the first field it rejects, with its message";
+inline std::string RangeMessage(const std::string& low, const std::string& high) {
+    return "请输入一个介于 " + low + " 和 " + high + " 之间的数字。";
+}
+
+} // namespace fuzz

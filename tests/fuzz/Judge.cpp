@@ -1,0 +1,449 @@
+#include "Judge.h"
+
+#include "FieldNumbers.h"
+#include "WinTypes.h"
+
+#include <algorithm>
+
+namespace fuzz {
+namespace {
+
+constexpr const char* kFocusStays = "the focus stays where the action leaves it";
+
+struct Event {
+    std::string line;
+    std::string rule;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) {
+        s += "  " + l + "\n";
+    }
+    return s.empty() ? "  (nothing)\n" : s;
+}
+
+// Printable ASCII: typed key by key, it is what the field then holds.
+bool Plain(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+bool NotFinite(const std::string& text) {
+    return text == "inf" || text == "-inf" || text == "nan" || text == "-nan";
+}
+
+} // namespace
+
+bool Judge::Is(const std::vector<int>& ids, int id) const {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool Judge::IsRadio(int id) const {
+    for (const auto& group : m_rules.RadioGroups()) {
+        if (Is(group, id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<MenuItem> Judge::SystemMenu() const {
+    const bool minimized = m_aboutOpen ? m_aboutMinimized : m_mainMinimized;
+    std::vector<MenuItem> items{
+        {"还原(&R)", minimized, SC_RESTORE},     {"移动(&M)", !minimized, SC_MOVE},
+        {"最小化(&N)", !minimized, SC_MINIMIZE}, {"", true, 0},
+        {"关闭(&C)\tAlt+F4", true, SC_CLOSE},
+    };
+    if (!m_aboutOpen) {
+        items.push_back({"", true, 0});
+        items.push_back({m_rules.AboutTitle() + "(&A)...", true, 0x0010});
+    }
+    return items;
+}
+
+Judge::Resolved Judge::System(unsigned code, bool about) const {
+    switch (code & 0xFFF0) {
+    case 0x0010:
+        return {about ? Effect::None : Effect::OpenAbout};
+    case SC_CLOSE:
+        return {Effect::End};
+    case SC_MINIMIZE:
+        return {Effect::Minimize};
+    case SC_RESTORE:
+        return {Effect::Restore};
+    default:
+        return {Effect::None};
+    }
+}
+
+Judge::Resolved Judge::ResolveMain(const Action& a) const {
+    const std::vector<int> inputs = m_rules.InputFields();
+    const std::vector<int> pushes = m_rules.PushButtons();
+    auto press = [&](int id, bool byClick) -> Resolved {
+        if (id == IDCANCEL) {
+            return {Effect::End};
+        }
+        return {Effect::Press, id, byClick};
+    };
+    auto takesClicks = [&](int id) {
+        return Is(pushes, id) || IsRadio(id) || Is(m_rules.CheckBoxes(), id);
+    };
+    const int focus = m_main.focus;
+    switch (a.kind) {
+    case Kind::Type:
+        return Is(inputs, a.id) ? Resolved{Effect::Typed, a.id} : Resolved{};
+    case Kind::Click:
+        if (Is(inputs, a.id)) {
+            return {Effect::Focus, a.id};
+        }
+        return takesClicks(a.id) ? press(a.id, true) : Resolved{}; // disabled: no click
+    case Kind::Key:
+        if (a.text == "Enter") {
+            // Enter presses the focused push button, else the default one.
+            return press(Is(pushes, focus) ? focus : IDOK, false);
+        }
+        if (a.text == "Space") {
+            if (takesClicks(focus)) {
+                return press(focus, false);
+            }
+            return Is(inputs, focus) ? Resolved{Effect::EditedByKey, focus} : Resolved{};
+        }
+        if (a.text == "Escape") {
+            return {Effect::End};
+        }
+        return {Effect::FocusAny}; // Tab, Shift+Tab
+    case Kind::Close:
+    case Kind::AltF4:
+        return {Effect::End};
+    case Kind::Sys:
+        return System(static_cast<unsigned>(a.id), false);
+    case Kind::MenuByKey:
+    case Kind::MenuByClick:
+        if (a.menu.system && a.menu.triggered >= 0) {
+            return System(a.menu.items[a.menu.triggered].command, false);
+        }
+        return {};
+    case Kind::Start:
+        break;
+    }
+    return {};
+}
+
+Judge::Resolved Judge::ResolveAbout(const Action& a) const {
+    switch (a.kind) {
+    case Kind::Click:
+        return {a.id == IDOK ? Effect::End : Effect::None};
+    case Kind::Key:
+        if (a.text == "Enter" || a.text == "Escape" ||
+            (a.text == "Space" && m_aboutFocus == IDOK)) {
+            return {Effect::End}; // its only button has the focus
+        }
+        return {};
+    case Kind::Close:
+    case Kind::AltF4:
+        return {Effect::End};
+    case Kind::Sys:
+        return System(static_cast<unsigned>(a.id), true);
+    case Kind::MenuByKey:
+    case Kind::MenuByClick:
+        if (a.menu.system && a.menu.triggered >= 0) {
+            return System(a.menu.items[a.menu.triggered].command, true);
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+void Judge::CheckEvents(const Action& a, const std::vector<Message>& expected,
+                        const DriverOutput& out) const {
+    std::vector<std::string> wanted;
+    for (const Message& m : expected) {
+        wanted.push_back(m.text);
+    }
+    if (wanted == out.events) {
+        return;
+    }
+    size_t i = 0;
+    while (i < wanted.size() && i < out.events.size() && wanted[i] == out.events[i]) {
+        ++i;
+    }
+    const std::string rule =
+        i < expected.size() ? expected[i].rule : "nothing happens that the rules do not ask for";
+    Broken(rule, "after: " + a.Line() + "\nexpected:\n" + Joined(wanted) + "seen:\n" +
+                     Joined(out.events));
+}
+
+void Judge::CheckMenu(const Action& a) const {
+    if (a.kind != Kind::MenuByKey && a.kind != Kind::MenuByClick) {
+        return;
+    }
+    const MenuRecord& m = a.menu;
+    const bool wanted = a.kind == Kind::MenuByKey || a.onBackground;
+    if (m.system != wanted) {
+        Broken("the system menu opens by Alt+Space and by a right-click on the background only",
+               "after: " + a.Line() + (m.system ? "\nit opened" : "\nit did not open"));
+    }
+    if (!m.system) {
+        return;
+    }
+    const std::vector<MenuItem> items = SystemMenu();
+    bool same = items.size() == m.items.size();
+    for (size_t i = 0; same && i < items.size(); ++i) {
+        same = items[i].text == m.items[i].text &&
+               (items[i].text.empty() ||
+                (items[i].enabled == m.items[i].enabled && items[i].command == m.items[i].command));
+    }
+    if (!same) {
+        std::vector<std::string> want, seen;
+        for (const MenuItem& i : items) {
+            want.push_back(i.text + (i.enabled ? "" : " (disabled)") + " " +
+                           std::to_string(i.command));
+        }
+        for (const MenuItem& i : m.items) {
+            seen.push_back(i.text + (i.enabled ? "" : " (disabled)") + " " +
+                           std::to_string(i.command));
+        }
+        Broken("the system menu offers its items, each enabled as the window's state allows",
+               "after: " + a.Line() + "\nexpected:\n" + Joined(want) + "seen:\n" + Joined(seen));
+    }
+    if (m.triggered != m.expected) {
+        Broken("a system-menu choice triggers the enabled item chosen, and nothing else",
+               "after: " + a.Line() + "\nexpected item " + std::to_string(m.expected) +
+                   ", triggered " + std::to_string(m.triggered));
+    }
+}
+
+void Judge::CheckMainShown(const Action& a, const Shown& expected, const Shown& shown,
+                           const std::string& focusRule) const {
+    std::set<int> ids;
+    for (const auto& [id, text] : expected.fields) {
+        ids.insert(id);
+    }
+    for (const auto& [id, text] : shown.fields) {
+        ids.insert(id);
+    }
+    for (int id : ids) {
+        const auto e = expected.fields.find(id);
+        const auto s = shown.fields.find(id);
+        const std::string want = e == expected.fields.end() ? "(no field)" : e->second;
+        const std::string seen = s == shown.fields.end() ? "(no field)" : s->second;
+        if (want != seen) {
+            Broken(m_rules.RuleOfField(id), "after: " + a.Line() + "\nfield " + std::to_string(id) +
+                                                " expected '" + want + "', shows '" + seen + "'");
+        }
+    }
+    if (expected.marked != shown.marked) {
+        auto list = [](const std::vector<int>& v) {
+            std::string s;
+            for (int id : v) {
+                s += std::to_string(id) + " ";
+            }
+            return s;
+        };
+        Broken("a click marks its radio button and clears its group's others; a check box toggles",
+               "after: " + a.Line() + "\nexpected marked: " + list(expected.marked) +
+                   "\nshown: " + list(shown.marked));
+    }
+    if (expected.focus != shown.focus) {
+        Broken(focusRule, "after: " + a.Line() + "\nexpected focus " +
+                              std::to_string(expected.focus) + ", shown " +
+                              std::to_string(shown.focus));
+    }
+}
+
+void Judge::Check(const Action& a, const DriverOutput& out) {
+    CheckMenu(a);
+    if (a.kind == Kind::Start) {
+        CheckEvents(a, {}, out);
+        if (!out.shown) {
+            Broken("driver output", "no show when the dialog opened");
+        }
+        Shown expected;
+        expected.fields = m_rules.Fields();
+        expected.focus = IDOK;
+        CheckMainShown(a, expected, *out.shown,
+                       "the first tab stop has the focus when the dialog opens");
+        m_main = *out.shown;
+        m_started = true;
+        return;
+    }
+    if (m_aboutOpen) {
+        CheckAbout(a, out);
+    } else {
+        CheckMain(a, out);
+    }
+}
+
+void Judge::CheckAbout(const Action& a, const DriverOutput& out) {
+    const Resolved r = ResolveAbout(a);
+    std::vector<Message> events;
+    if (r.effect == Effect::End) {
+        events.push_back({"end=" + m_rules.AboutTitle(),
+                          "the About box ends by its button, Escape, "
+                          "its close box and its close command"});
+    }
+    CheckEvents(a, events, out);
+    if (r.effect == Effect::Minimize) {
+        m_aboutMinimized = true;
+    } else if (r.effect == Effect::Restore) {
+        m_aboutMinimized = false;
+    }
+    if (!out.shown) {
+        Broken("driver output", "no show after: " + a.Line());
+    }
+    if (r.effect == Effect::End) {
+        m_aboutOpen = false;
+        Shown expected = m_main;
+        CheckMainShown(a, expected, *out.shown,
+                       "closing the About box changes nothing in the main dialog");
+        m_main = *out.shown;
+        return;
+    }
+    if (!out.shown->fields.empty() || !out.shown->marked.empty()) {
+        Broken("the About box has no fields and no marks", "after: " + a.Line());
+    }
+    m_aboutFocus = out.shown->focus;
+}
+
+void Judge::CheckMain(const Action& a, const DriverOutput& out) {
+    const Resolved r = ResolveMain(a);
+    Shown expected = m_main;
+    expected.marked.assign(m_marks.begin(), m_marks.end());
+    std::vector<Message> events;
+    std::string focusRule = kFocusStays;
+    bool showsFields = false;
+    bool anyFocus = a.kind == Kind::MenuByClick; // a right press focuses the control under it
+    int openField = 0; // an input field whose text the action changed in a way not stated here
+
+    switch (r.effect) {
+    case Effect::Press: {
+        const Outcome outcome = m_rules.Clicked(r.id, m_main.fields);
+        events = outcome.messages;
+        for (Message& m : events) {
+            m.text = "message=" + m.text;
+        }
+        showsFields = outcome.showsFields;
+        if (showsFields) {
+            expected.fields = m_rules.Fields();
+        }
+        if (IsRadio(r.id)) {
+            for (const auto& group : m_rules.RadioGroups()) {
+                if (Is(group, r.id)) {
+                    for (int id : group) {
+                        m_marks.erase(id);
+                    }
+                }
+            }
+            m_marks.insert(r.id);
+        } else if (Is(m_rules.CheckBoxes(), r.id)) {
+            if (!m_marks.erase(r.id)) {
+                m_marks.insert(r.id);
+            }
+        }
+        expected.marked.assign(m_marks.begin(), m_marks.end());
+        if (r.byClick) {
+            expected.focus = r.id;
+            focusRule = "a click puts the focus on the control clicked";
+        }
+        if (outcome.failedField) {
+            if (Is(m_rules.InputFields(), outcome.failedField)) {
+                expected.focus = outcome.failedField;
+                focusRule = "after a failed exchange the focus is on the field that failed";
+            } else {
+                focusRule = "a failed exchange at a disabled field leaves the focus where it was";
+            }
+        }
+        break;
+    }
+    case Effect::End:
+        events.push_back({"end=" + m_rules.MainTitle(),
+                          "the main dialog ends by its cancel button, Escape, its close box and "
+                          "its close command, and by nothing else"});
+        break;
+    case Effect::OpenAbout:
+        events.push_back({"open=" + m_rules.AboutTitle(),
+                          "every system command 0x10..0x1F opens the About box"});
+        break;
+    case Effect::Minimize:
+        m_mainMinimized = true;
+        break;
+    case Effect::Restore:
+        m_mainMinimized = false;
+        break;
+    case Effect::Typed:
+        expected.focus = r.id;
+        focusRule = "typing into a field puts the focus on it";
+        if (Plain(a.text)) {
+            expected.fields[r.id] = a.text;
+        } else {
+            openField = r.id;
+        }
+        break;
+    case Effect::EditedByKey:
+        openField = r.id;
+        break;
+    case Effect::Focus:
+        expected.focus = r.id;
+        focusRule = "a click puts the focus on the field clicked";
+        break;
+    case Effect::FocusAny:
+        anyFocus = true;
+        break;
+    case Effect::None:
+        break;
+    }
+    CheckEvents(a, events, out);
+
+    if (r.effect == Effect::End) {
+        m_mainOpen = false;
+        if (out.shown) {
+            Broken("the main dialog ends", "the dialog still showed after: " + a.Line());
+        }
+        return;
+    }
+    if (!out.shown) {
+        Broken("driver output", "no show after: " + a.Line());
+    }
+    const Shown& shown = *out.shown;
+    if (r.effect == Effect::OpenAbout) {
+        m_aboutOpen = true;
+        m_aboutMinimized = false;
+        m_aboutFocus = shown.focus;
+        if (!shown.fields.empty() || !shown.marked.empty() || shown.focus != IDOK) {
+            Broken("the About box opens with the focus on its button", "after: " + a.Line());
+        }
+        return;
+    }
+    if (openField) {
+        const auto f = shown.fields.find(openField);
+        if (f != shown.fields.end()) {
+            expected.fields[openField] = f->second;
+        }
+    }
+    if (anyFocus) {
+        expected.focus = shown.focus;
+    }
+    CheckMainShown(a, expected, shown, focusRule);
+    if (showsFields) {
+        for (const NumberField& nf : m_rules.NumberFields()) {
+            const auto f = shown.fields.find(nf.id);
+            if (f == shown.fields.end()) {
+                continue;
+            }
+            const std::string& text = f->second;
+            const std::string again = nf.isDouble
+                                          ? (ReadDouble(text) ? ShowDouble(*ReadDouble(text)) : "")
+                                          : (ReadFloat(text) ? ShowFloat(*ReadFloat(text)) : "");
+            if (again.empty() ? !NotFinite(text) : again != text) {
+                Broken("no field shows a number the next exchange would reject without a message",
+                       "after: " + a.Line() + "\nfield " + std::to_string(nf.id) + " shows '" +
+                           text + "', read back as '" + again + "'");
+            }
+        }
+    }
+    m_rules.CheckShown(shown.fields);
+    m_main = shown;
+}
+
+} // namespace fuzz

@@ -1,0 +1,70 @@
+#pragma once
+
+// Judges each action by what the driver printed: the messages and dialogs it must bring, and
+// the state the dialog must show afterwards, by the dialog manager's rules (which control a key
+// or click reaches, radio groups, the focus, the system menu) and the program's own
+// (DialogRules). A broken rule aborts, naming the rule.
+
+#include "Actions.h"
+#include "DialogRules.h"
+#include "DriverOutput.h"
+
+#include <set>
+
+namespace fuzz {
+
+class Judge {
+public:
+    explicit Judge(DialogRules& rules) : m_rules(rules) {}
+
+    void Check(const Action& action, const DriverOutput& out);
+    bool InAbout() const { return m_aboutOpen; }
+    bool MainOpen() const { return m_mainOpen; }
+
+    // The items the system menu must offer, as the driver would print their texts.
+    std::vector<MenuItem> SystemMenu() const;
+
+private:
+    enum class Effect {
+        None,
+        Press,
+        End,
+        OpenAbout,
+        Minimize,
+        Restore,
+        Typed,
+        EditedByKey,
+        Focus,
+        FocusAny
+    };
+    struct Resolved {
+        Effect effect = Effect::None;
+        int id = 0;
+        bool byClick = false;
+    };
+
+    Resolved ResolveMain(const Action& a) const;
+    Resolved ResolveAbout(const Action& a) const;
+    Resolved System(unsigned code, bool about) const;
+    void CheckMenu(const Action& a) const;
+    void CheckMain(const Action& a, const DriverOutput& out);
+    void CheckAbout(const Action& a, const DriverOutput& out);
+    void CheckEvents(const Action& a, const std::vector<Message>& expected,
+                     const DriverOutput& out) const;
+    void CheckMainShown(const Action& a, const Shown& expected, const Shown& shown,
+                        const std::string& focusRule) const;
+    bool Is(const std::vector<int>& ids, int id) const;
+    bool IsRadio(int id) const;
+
+    DialogRules& m_rules;
+    bool m_started = false;
+    bool m_mainOpen = true;
+    bool m_aboutOpen = false;
+    bool m_mainMinimized = false;
+    bool m_aboutMinimized = false;
+    int m_aboutFocus = 0;
+    Shown m_main;          // what the main dialog showed last
+    std::set<int> m_marks; // the radio buttons and check boxes that must show marked
+};
+
+} // namespace fuzz

@@ -1,0 +1,209 @@
+// The duct tool's rules, stated again from its design: the data exchange of its twelve fields,
+// the running total, the square side and its place in the standard series, the seven rows and
+// their velocities, the presets.
+
+#include "DialogRules.h"
+#include "DriverOutput.h"
+#include "FieldNumbers.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace fuzz {
+namespace {
+
+constexpr int kAirflow = 1000, kVelocity = 1001, kTotal = 1017, kWidths = 1005, kHeights = 1006;
+constexpr int kAdd = 1, kExit = 2, kCredits = 1015, kClear = 1016;
+
+// The velocity fields in the order they are exchanged, and the row each shows.
+constexpr std::array<int, 7> kRowFields{1002, 1003, 1010, 1011, 1012, 1013, 1014};
+constexpr std::array<int, 7> kRowOfField{4, 3, 5, 6, 7, 1, 2};
+
+constexpr std::array<int, 13> kSides{120, 160, 200,  250,  320,  400, 500,
+                                     630, 800, 1000, 1250, 1600, 2000};
+// Rows 1..7 as (width, height) offsets from k.
+constexpr int kRowShape[7][2] = {{-1, -2}, {-1, -1}, {0, -1}, {0, 0}, {1, 0}, {1, -1}, {1, -2}};
+
+struct Preset {
+    int id;
+    float velocity;
+    bool takesFieldsIn;
+};
+constexpr Preset kPresets[] = {
+    {1018, 4.0f, true},  {1019, 10.0f, false}, {1020, 8.0f, false},
+    {1021, 5.5f, false}, {1022, 5.0f, false},
+};
+
+class MerriskRules : public DialogRules {
+public:
+    std::string MainTitle() const override { return "Merrisk"; }
+    std::string AboutTitle() const override { return "关于 Merrisk"; }
+    std::vector<std::vector<int>> RadioGroups() const override {
+        return {{1018, 1019, 1020, 1021, 1022}};
+    }
+    std::vector<int> CheckBoxes() const override { return {}; }
+    std::vector<int> PushButtons() const override { return {kAdd, kExit, kCredits, kClear}; }
+    std::vector<int> InputFields() const override { return {kAirflow, kVelocity}; }
+    std::vector<NumberField> NumberFields() const override {
+        std::vector<NumberField> fields{{kAirflow, false}, {kVelocity, false}, {kTotal, false}};
+        for (int id : kRowFields) {
+            fields.push_back({id, false});
+        }
+        return fields;
+    }
+
+    std::string RuleOfField(int id) const override {
+        if (id == kWidths || id == kHeights) {
+            return "the lists are the series' sides around the square side's index (clamped 2..11)";
+        }
+        if (id == kTotal) {
+            return "the total grows by the airflow taken in, from its field's value";
+        }
+        if (id == kAirflow || id == kVelocity) {
+            return "an input field shows the value taken in or preset";
+        }
+        return "each row velocity is total x 10^6 / (w x h x 3600) in single precision";
+    }
+
+    FieldTexts Fields() const override {
+        FieldTexts t{{kAirflow, ShowFloat(m_airflow)},
+                     {kVelocity, ShowFloat(m_velocity)},
+                     {kTotal, ShowFloat(m_total)}};
+        for (size_t i = 0; i < kRowFields.size(); ++i) {
+            t[kRowFields[i]] = ShowFloat(m_row[i]);
+        }
+        std::string widths, heights;
+        for (int r = 0; r < 7 && m_listed; ++r) {
+            widths += (r ? "|" : "") + std::to_string(kSides[m_k + kRowShape[r][0]]) + "|===";
+            heights += (r ? "|" : "") + std::to_string(kSides[m_k + kRowShape[r][1]]) + "|===";
+        }
+        t[kWidths] = widths;
+        t[kHeights] = heights;
+        return t;
+    }
+
+    Outcome Clicked(int id, const FieldTexts& texts) override {
+        Outcome out;
+        if (id == kAdd) {
+            TakeIn(texts, out);
+            Size();
+            out.showsFields = true;
+        } else if (id == kClear) {
+            m_listed = false;
+            m_row.fill(0);
+            m_airflow = m_total = m_velocity = 0;
+            out.showsFields = true;
+        } else if (id == kCredits) {
+            out.messages.push_back({"CorvethV1.0\\n南京暖通设计室 王建华 制作\\n"
+                                    "E-mail:wangjianhua@example.com\\n请多多指教!",
+                                    "the credits message"});
+        }
+        for (const Preset& p : kPresets) {
+            if (p.id == id) {
+                if (p.takesFieldsIn) {
+                    TakeIn(texts, out);
+                }
+                m_velocity = p.velocity;
+                out.showsFields = true;
+            }
+        }
+        return out;
+    }
+
+    // The lists hold 0 or 14 items: side texts from the series, each followed by "===".
+    void CheckShown(const FieldTexts& shown) const override {
+        for (int id : {kWidths, kHeights}) {
+            const auto f = shown.find(id);
+            if (f == shown.end()) {
+                continue;
+            }
+            int items = f->second.empty() ? 0 : 1;
+            for (char c : f->second) {
+                items += c == '|';
+            }
+            if (items != 0 && items != 14) {
+                Broken("the lists hold 0 or 14 items", "list " + std::to_string(id) + " holds " +
+                                                           std::to_string(items) + ": " +
+                                                           f->second);
+            }
+        }
+    }
+
+private:
+    // Up to the first failure, in the order of the exchange; the lists take nothing in.
+    void TakeIn(const FieldTexts& texts, Outcome& out) {
+        auto read = [&](int id, float& member) {
+            const auto f = texts.find(id);
+            const std::optional<float> v = f == texts.end() ? std::nullopt : ReadFloat(f->second);
+            if (!v) {
+                out.messages.push_back({kNotANumber, kTakingIn});
+                out.failedField = id;
+                return false;
+            }
+            member = *v;
+            return true;
+        };
+        auto range = [&](int id, float value, float low, float high, const char* lowText,
+                         const char* highText) {
+            if (value < low || value > high) {
+                out.messages.push_back({RangeMessage(lowText, highText), kTakingIn});
+                out.failedField = id;
+                return false;
+            }
+            return true;
+        };
+        if (!read(kAirflow, m_airflow) || !range(kAirflow, m_airflow, 1.f, 50000.f, "1", "50000")) {
+            return;
+        }
+        if (!read(kVelocity, m_velocity) ||
+            !range(kVelocity, m_velocity, 0.5f, 15.f, "0.5", "15")) {
+            return;
+        }
+        for (size_t i = 0; i < kRowFields.size(); ++i) {
+            if (!read(kRowFields[i], m_row[i])) {
+                return;
+            }
+        }
+        read(kTotal, m_total);
+    }
+
+    // Double-precision steps from single-precision members, rounded where they are stored.
+    void Size() {
+        m_listed = false;
+        if (m_airflow == 0 || m_velocity == 0) {
+            return;
+        }
+        m_total = static_cast<float>(double{m_total} + double{m_airflow});
+        const float area = static_cast<float>(double{m_total} / (double{m_velocity} * 3600.0));
+        const float side = static_cast<float>(std::sqrt(double{area} * 1000000.0));
+        if (!std::isfinite(side)) {
+            m_row.fill(0); // no duct has this side: nothing to list
+            return;
+        }
+        int k = 0;
+        while (k < 13 && static_cast<float>(kSides[k]) < side) {
+            ++k;
+        }
+        m_k = k < 2 ? 2 : (k > 11 ? 11 : k);
+        m_listed = true;
+        for (size_t i = 0; i < kRowFields.size(); ++i) {
+            const int r = kRowOfField[i] - 1;
+            const double w = kSides[m_k + kRowShape[r][0]], h = kSides[m_k + kRowShape[r][1]];
+            m_row[i] = static_cast<float>(double{m_total} * 1000000.0 / (w * h * 3600.0));
+        }
+    }
+
+    float m_airflow = 0, m_velocity = 0, m_total = 0;
+    std::array<float, 7> m_row{};
+    bool m_listed = false;
+    int m_k = 2;
+};
+
+} // namespace
+
+std::unique_ptr<DialogRules> MakeDialogRules() {
+    return std::make_unique<MerriskRules>();
+}
+
+} // namespace fuzz

@@ -1,0 +1,224 @@
+// The water tool's rules, stated again from its design: the contribution rule, the verdict
+// table, the unit catalogue, the data exchange of its two fields.
+
+#include "DialogRules.h"
+#include "FieldNumbers.h"
+
+#include <optional>
+
+namespace fuzz {
+namespace {
+
+constexpr int kTyped = 1023, kTotal = 1058, kDirect = 1054, kFullFresh = 1052, kMixed = 1053;
+constexpr int kAdd = 1, kClose = 2, kCredits = 1022, kClear = 1057;
+
+struct Bound {
+    double upper;
+    const char* text;
+};
+// total <= upper gives the text; the first row that holds wins.
+constexpr Bound kVerdicts[] = {
+    {0.19, "现在的管径为DN15"},
+    {0.734, "现在的管径为DN20"},
+    {1.766, "现在的管径为DN25"},
+    {2.315, "现在的管径为DN32"},
+    {4.522, "现在的管径为DN40"},
+    {7.065, "现在的管径为DN50"},
+    {16.617, "现在的管径为DN70"},
+    {25.321, "现在的管径为DN80"},
+    {45.221, "现在的管径为DN100"},
+    {50, "供水管管径:DN125\\n回水管管径:DN125"},
+    {60, "供水管管径:DN125\\n回水管管径:DN150"},
+    {70, "供水管管径:DN150\\n回水管管径:DN150"},
+    {80, "供水管管径:DN150\\n回水管管径:DN150"},
+    {90, "供水管管径:DN150\\n回水管管径:DN150"},
+    {100, "供水管管径:DN150\\n回水管管径:DN200"},
+    {150, "供水管管径:DN200\\n回水管管径:DN200"},
+    {200, "供水管管径:DN200\\n回水管管径:DN225"},
+    {250, "供水管管径:DN225\\n回水管管径:DN250"},
+    {300, "供水管管径:DN250\\n回水管管径:DN250"},
+    {350, "供水管管径:DN250\\n回水管管径:DN300"},
+    {400, "供水管管径:DN250\\n回水管管径:DN300"},
+    {450, "供水管管径:DN300\\n回水管管径:DN300"},
+    {500, "供水管管径:DN300\\n回水管管径:DN325"},
+    {550, "供水管管径:DN300\\n回水管管径:DN325"},
+    {600, "供水管管径:DN325\\n回水管管径:DN350"},
+};
+
+std::string Verdict(double total) {
+    if (total == 0) {
+        return "现在水量为零!";
+    }
+    for (const Bound& b : kVerdicts) {
+        if (total <= b.upper) {
+            return b.text;
+        }
+    }
+    return "水量超过范围!!!";
+}
+
+// The catalogue: one flow, or (variable air volume) full fresh air and mixed air.
+struct Unit {
+    int id;
+    double flow;
+    double mixed; // < 0: one flow only
+};
+constexpr Unit kUnits[] = {
+    {1000, 0.4, -1},      {1001, 0.65, -1},     {1002, 0.7, -1},      {1003, 0.7, -1},
+    {1004, 0.85, -1},     {1005, 1.15, -1},     {1006, 1.45, -1},     {1007, 1.55, -1},
+    {1008, 1.68, -1},     {1009, 2.2, -1},      {1010, 5.31, 1.93},   {1011, 6.65, 2.41},
+    {1012, 8.71, 2.93},   {1013, 9.54, 3.88},   {1014, 11.4, 5.01},   {1015, 11.5, 5.97},
+    {1016, 14.1, 8.11},   {1017, 16.3, 10.31},  {1018, 19.6, 12.25},  {1019, 23.1, 15.32},
+    {1020, 5.04, 1.9},    {1021, 7.92, 3.24},   {1024, 11.52, 4.68},  {1025, 11.88, 5.4},
+    {1026, 14.76, 5.76},  {1027, 20.16, 8.28},  {1028, 11.16, 8.64},  {1029, 12.8, 9.2},
+    {1030, 13.7, 10.4},   {1031, 25.2, 12.6},   {1032, 26.64, 14.76}, {1033, 25.56, 17.28},
+    {1034, 26.28, 18.72}, {1035, 31.68, 23.04}, {1036, 39.6, 23.4},   {1037, 37.8, 27.36},
+    {1038, 39.24, 33.48}, {1039, 42, 36.1},     {1040, 10.4, -1},     {1041, 15.14, -1},
+    {1042, 21.5, -1},     {1043, 26.3, -1},     {1044, 31.4, -1},     {1045, 36, -1},
+    {1046, 49, -1},       {1047, 58.8, -1},     {1048, 77.4, -1},     {1049, 101.8, -1},
+    {1050, 119.5, -1},    {1051, 129.6, -1},
+};
+
+const char* const kCreditsLines[] = {"对于程序的准确性，作者不承担任何责任。",
+                                     "风机盘管参考江苏苏净样本", "变风量空调器参考开利样本",
+                                     "组合式空调器参考设计手册"};
+
+enum class Supply { Unset, FullFresh, Mixed };
+
+class TolvaneRules : public DialogRules {
+public:
+    std::string MainTitle() const override { return "Quillmark"; }
+    std::string AboutTitle() const override { return "关于 Tolvane"; }
+    std::vector<std::vector<int>> RadioGroups() const override {
+        std::vector<std::vector<int>> groups(3);
+        for (int id = 1000; id <= 1021; ++id) {
+            groups[0].push_back(id);
+        }
+        for (int id = 1024; id <= 1051; ++id) {
+            groups[1].push_back(id);
+        }
+        groups[2] = {kFullFresh, kMixed};
+        return groups;
+    }
+    std::vector<int> CheckBoxes() const override { return {kDirect}; }
+    std::vector<int> PushButtons() const override { return {kAdd, kClose, kCredits, kClear}; }
+    std::vector<int> InputFields() const override { return {kTyped}; }
+    std::vector<NumberField> NumberFields() const override {
+        return {{kTyped, true}, {kTotal, true}};
+    }
+
+    std::string RuleOfField(int id) const override {
+        return id == kTotal ? "the total moves only by the contribution rule"
+                            : "the typed-flow field shows the flow taken in";
+    }
+
+    FieldTexts Fields() const override {
+        return {{kTyped, ShowDouble(m_typed)}, {kTotal, ShowDouble(m_total)}};
+    }
+
+    Outcome Clicked(int id, const FieldTexts& texts) override {
+        Outcome out;
+        if (id == kAdd) {
+            Add(texts, out);
+        } else if (id == kClear) {
+            m_typed = 0;
+            m_total = 0;
+            out.showsFields = true;
+        } else if (id == kDirect) {
+            m_direct = !m_direct;
+        } else if (id == kFullFresh) {
+            m_supply = Supply::FullFresh;
+        } else if (id == kMixed) {
+            m_supply = Supply::Mixed;
+        } else if (id == kCredits) {
+            out.messages.push_back({Credits(), "the credits message"});
+        } else if (const Unit* unit = UnitOf(id)) {
+            Choose(*unit, out);
+        }
+        return out;
+    }
+
+private:
+    static const Unit* UnitOf(int id) {
+        for (const Unit& u : kUnits) {
+            if (u.id == id) {
+                return &u;
+            }
+        }
+        return nullptr;
+    }
+
+    // The credits: the four fixed lines, then the author, telephone and e-mail lines.
+    static std::string Credits() {
+        std::string text;
+        for (const char* line : kCreditsLines) {
+            text += line;
+            text += "\\n";
+        }
+        return text + "制作：陈立明       2002年7月29日\\n电话：010-6278 0000\\n"
+                      "E-mail:chenliming@example.com";
+    }
+
+    void Choose(const Unit& unit, Outcome& out) {
+        if (unit.mixed < 0) {
+            m_unit = unit.flow;
+        } else if (m_supply == Supply::FullFresh) {
+            m_unit = unit.flow;
+        } else if (m_supply == Supply::Mixed) {
+            m_unit = unit.mixed;
+        } else {
+            out.messages.push_back({"请选择变风量空调器是否全新风!",
+                                    "a variable-air-volume unit needs the air-supply type first"});
+        }
+    }
+
+    // "加入": the source is decided first; the fields are taken in up to the first failure; the
+    // contribution is added to the total as the taking-in left it; the verdict follows.
+    void Add(const FieldTexts& texts, Outcome& out) {
+        const bool fromUnit = m_direct && m_unit > 0;
+        TakeIn(texts, out);
+        m_total += fromUnit ? m_unit : m_typed;
+        out.messages.push_back({Verdict(m_total), "the verdict is the table's for the total"});
+        out.showsFields = true;
+    }
+
+    void TakeIn(const FieldTexts& texts, Outcome& out) {
+        struct Step {
+            int id;
+            double& member;
+            double low, high;
+            const char* lowText;
+            const char* highText;
+        } steps[] = {{kTyped, m_typed, 0, 400, "0", "400"}, {kTotal, m_total, 0, 600, "0", "600"}};
+        for (Step& s : steps) {
+            const auto found = texts.find(s.id);
+            const std::optional<double> value =
+                found == texts.end() ? std::nullopt : ReadDouble(found->second);
+            if (!value) {
+                out.messages.push_back({kNotANumber, kTakingIn});
+                out.failedField = s.id;
+                return;
+            }
+            s.member = *value;
+            if (s.member < s.low || s.member > s.high) {
+                out.messages.push_back({RangeMessage(s.lowText, s.highText), kTakingIn});
+                out.failedField = s.id;
+                return;
+            }
+        }
+    }
+
+    bool m_direct = false;
+    Supply m_supply = Supply::Unset;
+    double m_unit = 0;
+    double m_typed = 0;
+    double m_total = 0;
+};
+
+} // namespace
+
+std::unique_ptr<DialogRules> MakeDialogRules() {
+    return std::make_unique<TolvaneRules>();
+}
+
+} // namespace fuzz
