@@ -16,26 +16,6 @@ std::string Superscript(int exponent) {
     return text;
 }
 
-std::string CellText(const std::string& cell) {
-    std::string text = cell;
-    for (char& c : text) {
-        if (c == '\t' || c == '\n' || c == '\r') {
-            c = ' ';
-        }
-    }
-    return text;
-}
-
-void AppendLine(std::string& out, const std::vector<std::string>& cells) {
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0) {
-            out += '\t';
-        }
-        out += CellText(cells[i]);
-    }
-    out += '\n';
-}
-
 } // namespace
 
 std::string ConstantText(const BasisConstant& constant) {
@@ -56,13 +36,4 @@ BasisTable ConstantsTable(const std::string& title, const std::vector<BasisConst
         table.rows.push_back({c.name, c.symbol, ConstantText(c), c.unit, c.source});
     }
     return table;
-}
-
-std::string TabSeparatedText(const BasisTable& table) {
-    std::string out = CellText(table.title) + '\n';
-    AppendLine(out, table.columns);
-    for (const auto& row : table.rows) {
-        AppendLine(out, row);
-    }
-    return out;
 }

@@ -27,7 +27,3 @@ std::string ConstantText(const BasisConstant& constant);
 
 // The rows of a constants table: name, symbol, value, unit, source.
 BasisTable ConstantsTable(const std::string& title, const std::vector<BasisConstant>& constants);
-
-// The table as tab-separated lines (title, column titles, rows), for pasting into a
-// spreadsheet. Line breaks and tabs inside a cell become spaces.
-std::string TabSeparatedText(const BasisTable& table);

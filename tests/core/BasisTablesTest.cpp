@@ -119,9 +119,4 @@ TEST(DuctBasis, TablesComeFromTheDataTheToolUses) {
     EXPECT_NE(formulas.rows[4][1].find("Re < 2000"), std::string::npos);
 }
 
-TEST(BasisTable, TabSeparatedTextPastesAsColumns) {
-    const BasisTable table{"标题", {"a", "b"}, {{"1", "x\ty"}, {"2", "供水\n回水"}}};
-    EXPECT_EQ(TabSeparatedText(table), "标题\na\tb\n1\tx y\n2\t供水 回水\n");
-}
-
 } // namespace
