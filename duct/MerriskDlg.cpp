@@ -1,6 +1,10 @@
 #include "MerriskDlg.h"
 
+#include "CandidateTip.h"
+#include "DuctBasis.h"
 #include "NumberText.h"
+#include "ToolTip.h"
+#include "Version.h"
 
 #include <cmath>
 
@@ -20,6 +24,7 @@ CMyDlg::CMyDlg(CWnd* pParent) : CMainDlg(CMyDlg::IDD, pParent) {
     m_velocity = 0;
     m_rowVelocity.fill(0);
     m_totalAirflow = 0;
+    SetBasisTables([] { return DuctBasisTables(HVAC_VERSION); });
 }
 
 void CMyDlg::DoDataExchange(CDataExchange* pDX) {
@@ -153,4 +158,30 @@ void CMyDlg::OnRadio5() {
 void CMyDlg::ApplyPresetAndShow(int index) {
     ApplyPreset(kVelocityPresets[index]);
     UpdateData(FALSE);
+}
+
+// Each candidate's width and height items and its velocity field tell its figures, worked out
+// from what the lists and the field show at that moment.
+void CMyDlg::AddToolTips() {
+    const auto listItemTip = [this](int item) {
+        // Items alternate: a candidate's side, then its "===" line.
+        return item >= 0 && item % 2 == 0 ? CandidateTipOfRow(item / 2 + 1) : std::string();
+    };
+    platform::SetToolTip(*this, IDC_LIST2, listItemTip);
+    platform::SetToolTip(*this, IDC_LIST1, listItemTip);
+    static constexpr std::array<int, kRowCount> kVelocityFields{
+        IDC_EDIT3, IDC_EDIT4, IDC_EDIT5, IDC_EDIT6, IDC_EDIT7, IDC_EDIT8, IDC_EDIT9};
+    for (int slot = 0; slot < kRowCount; ++slot) {
+        const int row = kRowOfVelocitySlot[slot];
+        platform::SetToolTip(*this, kVelocityFields[slot],
+                             [this, row](int) { return CandidateTipOfRow(row); });
+    }
+}
+
+std::string CMyDlg::CandidateTipOfRow(int row) const {
+    if (m_listedWindow < 0 || row < 1 || row > kRowCount) {
+        return {};
+    }
+    return CandidateTip(row, CandidateWidth(m_listedWindow, row).mm,
+                        CandidateHeight(m_listedWindow, row).mm, RowVelocity(row));
 }

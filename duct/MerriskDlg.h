@@ -2,6 +2,7 @@
 
 #include "StdAfx.h"
 
+#include "DuctFiguresColumns.h"
 #include "DuctRecord.h"
 #include "DuctSizing.h"
 #include "MainDialog.h"
@@ -36,12 +37,13 @@ protected:
     void SizeDuct() { DuctSizing::SizeDuct(m_widthList, m_heightList); }
     void ClearDuct() { DuctSizing::ClearDuct(m_widthList, m_heightList); }
 
-    const RecordTable& Record() const override { return m_record; }
+    const RecordTable& Record() const override { return m_recordWithFigures; }
     const char* RecordName() const override { return "风管计算记录"; }
     bool CanUndoStep() const override { return m_record.Steps().CanUndo(); }
     bool CanRedoStep() const override { return m_record.Steps().CanRedo(); }
     void UndoStep() override;
     void RedoStep() override;
+    void AddToolTips() override;
 
     void OnButton1(); // "关   于"
     void OnButton2(); // "清   空"
@@ -56,6 +58,9 @@ private:
     DuctShown Shown(bool withInputs) const;
     void Show(const DuctShown& shown, bool withInputs);
 
+    std::string CandidateTipOfRow(int row) const;
+
     DuctRecord m_record;
+    DuctRecordWithFigures m_recordWithFigures{m_record};
     int m_listedWindow = -1; // the window index the lists show; -1 while they are empty
 };

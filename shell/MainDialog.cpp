@@ -1,6 +1,7 @@
 #include "MainDialog.h"
 
 #include "AboutDlg.h"
+#include "BasisTable.h"
 #include "Clipboard.h"
 #include "FileDialog.h"
 #include "IconPlacement.h"
@@ -8,6 +9,7 @@
 #include "RecordWindowModel.h"
 #include "SaveFile.h"
 #include "ScriptActions.h"
+#include "TextTablesWindow.h"
 
 #include <ctime>
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr const char* kRecordMenuText = "计算记录(&R)...";
 constexpr const char* kRecordTitlePrefix = "计算记录 - ";
+constexpr const char* kBasisMenuText = "计算依据(&B)...";
+constexpr const char* kBasisTitlePrefix = "计算依据 - ";
 
 enum RecordButton { kUndoButton, kRedoButton, kCopyButton, kExportButton, kCloseButton };
 
@@ -34,7 +38,10 @@ static_assert((shell::kAboutCommand & 0xFFF0) == shell::kAboutCommand,
               "the low four bits belong to the platform");
 static_assert((shell::kRecordCommand & 0xFFF0) == shell::kRecordCommand,
               "the low four bits belong to the platform");
-static_assert(shell::kRecordCommand < 0xF000, "the platform's own commands start at 0xF000");
+static_assert((shell::kBasisCommand & 0xFFF0) == shell::kBasisCommand,
+              "the low four bits belong to the platform");
+static_assert(shell::kRecordCommand < 0xF000 && shell::kBasisCommand < 0xF000,
+              "the platform's own commands start at 0xF000");
 
 CMainDlg::CMainDlg(UINT templateId, CWnd* pParent) : CDialog(templateId, pParent) {
     m_hIcon = AfxGetApp()->LoadIcon(shell::kMainIcon);
@@ -54,6 +61,7 @@ const MessageMap* CMainDlg::GetThisMessageMap() {
             msg::Command(shell::kUndoCommand, &CMainDlg::OnEditUndo),
             msg::Command(shell::kRedoCommand, &CMainDlg::OnEditRedo),
             msg::Command(shell::kShowRecordCommand, &CMainDlg::OnShowRecord),
+            msg::Command(ID_HELP, &CMainDlg::OnHelp),
         }};
     return &map;
 }
@@ -70,6 +78,9 @@ BOOL CMainDlg::OnInitDialog() {
             pSysMenu->AppendMenu(MF_STRING, shell::kAboutCommand, strAboutMenu);
         }
         pSysMenu->AppendMenu(MF_STRING, shell::kRecordCommand, kRecordMenuText);
+        if (m_makeBasisTables) {
+            pSysMenu->AppendMenu(MF_STRING, shell::kBasisCommand, kBasisMenuText);
+        }
     }
 
     SetIcon(m_hIcon, TRUE);
@@ -80,8 +91,10 @@ BOOL CMainDlg::OnInitDialog() {
         {FCONTROL, 'Y', shell::kRedoCommand},
         {FCONTROL | FSHIFT, 'Z', shell::kRedoCommand},
         {FCONTROL, 'R', shell::kShowRecordCommand},
+        {0, VK_F1, ID_HELP},
     });
     AddScriptActions();
+    AddToolTips();
     return TRUE; // the platform focuses the first control that takes it
 }
 
@@ -91,6 +104,8 @@ void CMainDlg::OnSysCommand(UINT nID, LPARAM lParam) {
         dlgAbout.DoModal();
     } else if ((nID & 0xFFF0) == shell::kRecordCommand) {
         ShowRecordWindow();
+    } else if ((nID & 0xFFF0) == shell::kBasisCommand) {
+        ShowBasisWindow();
     } else {
         CDialog::OnSysCommand(nID, lParam);
     }
@@ -167,6 +182,29 @@ void CMainDlg::ShowRecordWindow() {
     }
     UpdateRecordButtons();
     m_recordWindow->Show();
+}
+
+void CMainDlg::OnHelp() {
+    ShowBasisWindow();
+}
+
+// Made the first time it is asked for, like the record window.
+void CMainDlg::ShowBasisWindow() {
+    if (!m_makeBasisTables) {
+        return;
+    }
+    if (!m_basisWindow) {
+        std::vector<platform::TextTable> tables;
+        for (BasisTable& table : m_makeBasisTables()) {
+            tables.push_back(
+                {std::move(table.title), std::move(table.columns), std::move(table.rows)});
+        }
+        CString title;
+        GetWindowText(title);
+        m_basisWindow = platform::CreateTextTablesWindow(*this, kBasisTitlePrefix + title.str(),
+                                                         std::move(tables));
+    }
+    m_basisWindow->Show();
 }
 
 void CMainDlg::RecordChanged() {

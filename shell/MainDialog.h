@@ -3,14 +3,18 @@
 #include "Platform.h"
 #include "ShellResources.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+struct BasisTable;
 class RecordTable;
 class RecordWindowModel;
 namespace platform {
 class TableWindow;
-}
+class TextTablesWindow;
+} // namespace platform
 
 // The main dialog's shell, shared by both programs: the system menu with the About box and the
 // calculation record, the window's icon and its drawing while minimised, the keys for undo,
@@ -23,6 +27,9 @@ class TableWindow;
 //   - undo and redo of the record's steps (CanUndoStep() .. RedoStep()), each showing the state
 //     it puts back;
 //   - ResetOnOpen(): what it sets when the dialog opens, after the first data exchange;
+//   - AddToolTips(): its controls' tooltips, once the dialog is made;
+//   - its calculation basis (SetBasisTables() in its constructor), for the window that F1 and
+//     the system menu's "计算依据(&B)..." open; a dialog without one has neither;
 //   - a call of RecordChanged() after every change of its record.
 // Its message map has CMainDlg's behind it.
 class CMainDlg : public CDialog {
@@ -37,12 +44,18 @@ public:
     // and the reason. True when written.
     bool ExportRecord(const std::string& path);
     void ShowRecordWindow();
+    void ShowBasisWindow();
 
 protected:
     HICON m_hIcon;
 
     BOOL OnInitDialog() override;
     virtual void ResetOnOpen() {}
+    virtual void AddToolTips() {}
+    // How to make the calculation basis's tables, asked for when the window is first opened.
+    void SetBasisTables(std::function<std::vector<BasisTable>()> make) {
+        m_makeBasisTables = std::move(make);
+    }
 
     virtual const RecordTable& Record() const = 0;
     virtual const char* RecordName() const = 0; // "水管计算记录": file names start with it
@@ -59,6 +72,7 @@ protected:
     void OnEditUndo(); // the focused field's text first, then the record
     void OnEditRedo();
     void OnShowRecord();
+    void OnHelp(); // F1: the calculation basis, since there is no help file
 
 private:
     void UndoFromWindow();
@@ -70,4 +84,6 @@ private:
 
     std::unique_ptr<RecordWindowModel> m_recordModel;
     std::unique_ptr<platform::TableWindow> m_recordWindow;
+    std::function<std::vector<BasisTable>()> m_makeBasisTables;
+    std::unique_ptr<platform::TextTablesWindow> m_basisWindow;
 };

@@ -17,6 +17,11 @@ public:
     virtual int SectionCount() const = 0;
     virtual int AdditionCount(int section) const = 0;
     virtual std::vector<std::string> AdditionCells(int section, int addition) const = 0;
+    // The cells as the record window shows them: the export's, unless the program says there
+    // why a cell is empty.
+    virtual std::vector<std::string> AdditionShownCells(int section, int addition) const {
+        return AdditionCells(section, addition);
+    }
     virtual int DetailCount(int section, int addition) const = 0;
     virtual std::vector<std::string> DetailCells(int section, int addition, int detail) const = 0;
 };

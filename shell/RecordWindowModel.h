@@ -17,7 +17,7 @@ public:
     }
     int RowCount(int group) const override { return m_table.AdditionCount(group); }
     std::string Cell(int group, int row, int column) const override {
-        return m_table.AdditionCells(group, row)[column];
+        return m_table.AdditionShownCells(group, row)[column];
     }
     int DetailCount(int group, int row) const override { return m_table.DetailCount(group, row); }
     // A detail row shows only its own columns; the addition's stand in the row above it.

@@ -12,6 +12,7 @@ inline constexpr UINT kMainIcon = 128;         // IDR_MAINFRAME
 // System-menu commands; the platform keeps the low four bits and everything from 0xF000.
 inline constexpr UINT kAboutCommand = 0x0010; // IDM_ABOUTBOX
 inline constexpr UINT kRecordCommand = 0x0030;
+inline constexpr UINT kBasisCommand = 0x0040;
 
 // Commands of the shell's keys.
 inline constexpr UINT kUndoCommand = 0x8101;

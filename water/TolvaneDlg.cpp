@@ -2,7 +2,11 @@
 
 #include "NumberText.h"
 #include "PipeVerdict.h"
+#include "ToolTip.h"
 #include "UnitCatalogue.h"
+#include "VerdictTip.h"
+#include "Version.h"
+#include "WaterBasis.h"
 
 static_assert(IDD_ABOUTBOX == shell::kAboutBoxTemplate && IDS_ABOUTBOX == shell::kAboutMenuString &&
                   IDR_MAINFRAME == shell::kMainIcon && IDM_ABOUTBOX == shell::kAboutCommand,
@@ -24,6 +28,7 @@ CMyDlg::CMyDlg(CWnd* pParent) : CMainDlg(CMyDlg::IDD, pParent) {
     m_direct = false;
     m_airSupply = AirSupply::Unset;
     m_unitFlow = 0;
+    SetBasisTables([] { return WaterBasisTables(HVAC_VERSION); });
 }
 
 void CMyDlg::DoDataExchange(CDataExchange* pDX) {
@@ -330,4 +335,12 @@ void CMyDlg::OnRadio49() {
 }
 void CMyDlg::OnRadio50() {
     ChooseUnitAt(49);
+}
+
+// The total field tells the pipe figures of the verdict shown last, while its section has one.
+void CMyDlg::AddToolTips() {
+    platform::SetToolTip(*this, IDC_EDIT2, [this](int) {
+        double total = 0;
+        return m_recordWithFigures.LatestTotal(total) ? VerdictTip(total) : std::string();
+    });
 }

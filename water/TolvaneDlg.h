@@ -4,6 +4,7 @@
 
 #include "MainDialog.h"
 #include "MessageSink.h"
+#include "PipeFiguresColumns.h"
 #include "WaterFlow.h"
 #include "WaterRecord.h"
 #include "resource.h"
@@ -29,12 +30,13 @@ protected:
     void OnOK() override;
     void ResetOnOpen() override {} // every member starts as constructed
 
-    const RecordTable& Record() const override { return m_record; }
+    const RecordTable& Record() const override { return m_recordWithFigures; }
     const char* RecordName() const override { return "水管计算记录"; }
     bool CanUndoStep() const override { return m_record.Steps().CanUndo(); }
     bool CanRedoStep() const override { return m_record.Steps().CanRedo(); }
     void UndoStep() override;
     void RedoStep() override;
+    void AddToolTips() override;
 
     // Unit buttons, in catalogue order.
     void OnRadio1();
@@ -100,4 +102,5 @@ private:
     void Show(const WaterShown& shown, bool withTypedFlow);
 
     WaterRecord m_record;
+    WaterRecordWithFigures m_recordWithFigures{m_record};
 };

@@ -1,5 +1,6 @@
 #include "TextTablesWindow.h"
 
+#include "ModalObserver.h"
 #include "Native.h"
 #include "Wnd.h"
 
@@ -172,12 +173,16 @@ public:
         if (!m_widget) {
             return;
         }
-        if (!m_widget->isVisible()) {
+        const bool opens = !m_widget->isVisible();
+        if (opens) {
             m_widget->show();
             m_widget->PlaceBeside(m_owner); // once shown, its frame is known
         }
         m_widget->raise();
         m_widget->activateWindow();
+        if (ModalObserver* observer = CurrentModalObserver(); opens && observer) {
+            observer->WindowShown(m_widget->windowTitle().toStdString());
+        }
     }
     bool IsShown() const override { return m_widget && m_widget->isVisible(); }
 

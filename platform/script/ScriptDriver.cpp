@@ -68,6 +68,7 @@ const KeyName kKeys[] = {
     {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
     {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
     {"Ctrl+R", Qt::Key_R, Qt::ControlModifier},
+    {"F1", Qt::Key_F1, Qt::NoModifier},
 };
 
 // A text this long is pasted, as a person would, rather than typed key by key.
