@@ -62,7 +62,8 @@ TableItemModel::Added TableItemModel::Refresh() {
     if (common > 0) {
         // The last row kept may have been taken back and added anew between two refreshes.
         const QModelIndex group = index(common - 1, 0);
-        emit dataChanged(group, group);
+        // Over all columns: a single index would make the view lay out its rows at once.
+        emit dataChanged(group, group.siblingAtColumn(m_columns - 1));
         if (lastKeptRow >= 0) {
             SyncDetails(common - 1, lastKeptRow);
             emit dataChanged(index(lastKeptRow, 0, group),

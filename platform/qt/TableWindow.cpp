@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -23,9 +24,24 @@ namespace platform {
 namespace {
 
 constexpr QSize kFirstSize(640, 420);
-constexpr int kGapToDialog = 8;     // px between the dialog and the window beside it
-constexpr int kMeasuredRows = 1000; // the latest rows that set the columns' widths at first
-constexpr int kMaxColumnWidth = 360;
+constexpr int kGapToDialog = 8;      // px between the dialog and the window beside it
+constexpr int kMeasuredRows = 1000;  // the latest rows that set the columns' widths at first
+constexpr int kMaxColumnWidth = 360; // px; a longer text is cut, its tooltip shows it whole
+constexpr int kHeaderPadding = 12;   // px beside a column title, so that titles do not touch
+constexpr int kRowPadding = 6;       // px above and below a row's text together
+constexpr int kMinWidthBeside = 420; // narrower than this, the window may cover the dialog
+
+// Rows a little taller than the text, so that full-width brackets and CJK glyphs of
+// neighbouring rows do not touch.
+class RoomyRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), option.fontMetrics.height() + kRowPadding));
+        return size;
+    }
+};
 
 // The window itself: the tables above, the buttons below.
 class TableWidget : public QWidget {
@@ -34,7 +50,6 @@ public:
                 const std::vector<TableWindowButton>& buttons, std::function<void()> copyAll,
                 QWidget* owner);
 
-    QTreeView* View() const { return m_view; }
     QPushButton* Button(int index) const {
         return index >= 0 && index < static_cast<int>(m_buttons.size()) ? m_buttons[index]
                                                                         : nullptr;
@@ -46,14 +61,15 @@ public:
 private:
     void SpanAndExpandGroups(int first);
     void FitColumns(const QModelIndex& parent, int first, int last);
+    void MeasureRows(const QModelIndex& parent, int first, int last);
     void WidenColumn(int column, const QString& text, int depth);
 
     TableItemModel* m_model;
     QTreeView* m_view;
     std::vector<QPushButton*> m_buttons;
     std::vector<int> m_widths; // what the contents measured so far need, per column
-    QPersistentModelIndex m_newestRow;
-    QTimer* m_scrollLater = nullptr;
+    QPersistentModelIndex m_scrollTarget;
+    bool m_scrollPending = false;
 };
 
 TableWidget::TableWidget(const std::string& title, TableModel& model,
@@ -63,6 +79,9 @@ TableWidget::TableWidget(const std::string& title, TableModel& model,
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromStdString(title));
+    if (owner) {
+        setWindowIcon(owner->windowIcon());
+    }
     // A window does not take its parent's font: give it the dialog's, with its CJK fallback.
     const QFont font = owner ? owner->font() : DialogFont("宋体", 9);
     setFont(font);
@@ -75,6 +94,8 @@ TableWidget::TableWidget(const std::string& title, TableModel& model,
 
     m_view = new QTreeView(this);
     m_view->setModel(m_model);
+    m_view->setAccessibleName(windowTitle());
+    m_view->setItemDelegate(new RoomyRows(m_view));
     m_view->setUniformRowHeights(true);
     m_view->setAlternatingRowColors(true);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -129,25 +150,28 @@ TableWidget::TableWidget(const std::string& title, TableModel& model,
     layout->addWidget(m_view, 1);
     layout->addLayout(buttonRow);
 
-    resize(kFirstSize);
-
     m_widths.assign(m_model->columnCount(), 0);
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        m_widths[c] = m_view->header()->sectionSizeHint(c);
+        m_widths[c] = m_view->header()->sectionSizeHint(c) + kHeaderPadding;
     }
     SpanAndExpandGroups(0);
-    for (int g = 0; g < m_model->rowCount(); ++g) {
-        // Only the latest rows set the widths at first, so that a long table opens quickly.
+    // Only the latest rows set the widths at first, so that a long table opens quickly.
+    int budget = kMeasuredRows;
+    for (int g = m_model->rowCount() - 1; g >= 0 && budget > 0; --g) {
         const QModelIndex group = m_model->index(g, 0);
         const int rows = m_model->rowCount(group);
-        const int remaining = kMeasuredRows; // per group: groups are few
-        FitColumns(group, std::max(rows - remaining, 0), rows - 1);
+        MeasureRows(group, std::max(rows - budget, 0), rows - 1);
+        budget -= rows;
     }
-    // The columns start as wide as their titles and contents need, not the header's default.
-    m_view->header()->setMinimumSectionSize(units.X(12));
     for (int c = 0; c < m_model->columnCount(); ++c) {
         m_view->header()->resizeSection(c, m_widths[c]);
     }
+    // As wide as the columns need, up to the first size.
+    const int tableWidth = m_view->header()->length() + 2 * m_view->frameWidth() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view) +
+                           layout->contentsMargins().left() + layout->contentsMargins().right();
+    resize(std::max(minimumSizeHint().width(), std::min(tableWidth, kFirstSize.width())),
+           kFirstSize.height());
 }
 
 void TableWidget::ScrollToNewest() {
@@ -168,7 +192,16 @@ void TableWidget::SpanAndExpandGroups(int first) {
 // Widens the columns for the texts of the rows first..last of `parent` and of their details.
 // Columns only grow, so that the table does not jump while rows come and go.
 void TableWidget::FitColumns(const QModelIndex& parent, int first, int last) {
-    const int depth = parent.parent().isValid() ? 2 : 1;
+    MeasureRows(parent, first, last);
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (m_view->header()->sectionSize(c) < m_widths[c]) {
+            m_view->header()->resizeSection(c, m_widths[c]);
+        }
+    }
+}
+
+void TableWidget::MeasureRows(const QModelIndex& parent, int first, int last) {
+    const int depth = parent.parent().isValid() ? 2 : 1; // a row's details lie one deeper
     const int columns = m_model->columnCount();
     for (int r = first; r <= last; ++r) {
         const QModelIndex row = m_model->index(r, 0, parent);
@@ -176,12 +209,7 @@ void TableWidget::FitColumns(const QModelIndex& parent, int first, int last) {
             WidenColumn(c, m_model->Text(row.siblingAtColumn(c)), depth);
         }
         if (depth == 1) {
-            FitColumns(row, 0, m_model->rowCount(row) - 1);
-        }
-    }
-    for (int c = 0; c < columns; ++c) {
-        if (m_view->header()->sectionSize(c) < m_widths[c]) {
-            m_view->header()->resizeSection(c, m_widths[c]);
+            MeasureRows(row, 0, m_model->rowCount(row) - 1);
         }
     }
 }
@@ -205,44 +233,64 @@ void TableWidget::Refresh() {
     for (size_t i = 0; i < added.rowParents.size(); ++i) {
         FitColumns(added.rowParents[i], added.rowRanges[i].first, added.rowRanges[i].second);
     }
-    // Scrolling lays out every row of the tree: done once the additions of a burst are in, so
-    // that an addition does not cost more the longer the record is.
     if (added.newestRow.isValid()) {
-        m_newestRow = added.newestRow;
-        if (!m_scrollLater) {
-            m_scrollLater = new QTimer(this);
-            m_scrollLater->setSingleShot(true);
-            m_scrollLater->setInterval(50);
-            connect(m_scrollLater, &QTimer::timeout, this, [this] {
-                if (m_newestRow.isValid()) {
-                    m_view->scrollTo(m_newestRow);
+        // Scrolling lays out every row of the view, so it waits for the event loop: a run of
+        // refreshes then costs one layout.
+        m_scrollTarget = added.newestRow;
+        if (!m_scrollPending) {
+            m_scrollPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_scrollPending = false;
+                if (m_scrollTarget.isValid()) {
+                    m_view->scrollTo(m_scrollTarget);
                 }
             });
         }
-        m_scrollLater->start();
     }
 }
 
-// Beside the dialog, on the side with room; the dialog stays in view.
+// Beside the dialog, on the side with room (the right one first), narrowed to the wider side
+// if need be; where even that does not fit, it covers the dialog's edge at the screen's edge.
+// Its frame is taken to be the dialog's: the window system draws both alike, and it tells a
+// window's frame only once the window is on the screen.
 void TableWidget::PlaceBeside(const QWidget* owner) {
     if (!owner) {
         return;
     }
-    const QRect dialog = owner->window()->frameGeometry();
-    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QWidget* dialog = owner->window();
+    const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
         return;
     }
     const QRect room = screen->availableGeometry();
-    const QSize size = frameGeometry().size().expandedTo(this->size());
-    int x = dialog.right() + 1 + kGapToDialog;
-    if (x + size.width() > room.right() + 1) {
-        const int left = dialog.left() - kGapToDialog - size.width();
-        x = left >= room.left() ? left : room.right() + 1 - size.width();
+    const QRect dialogFrame = dialog->frameGeometry();
+    const QMargins frame(dialog->geometry().left() - dialogFrame.left(),
+                         dialog->geometry().top() - dialogFrame.top(),
+                         dialogFrame.right() - dialog->geometry().right(),
+                         dialogFrame.bottom() - dialog->geometry().bottom());
+    const int frameX = frame.left() + frame.right();
+    const int frameY = frame.top() + frame.bottom();
+
+    const int rightRoom = room.right() - dialogFrame.right() - kGapToDialog;
+    const int leftRoom = dialogFrame.left() - room.left() - kGapToDialog;
+    int width = this->width() + frameX; // all with the frame from here on
+    const bool right = rightRoom >= width || rightRoom >= leftRoom;
+    const int side = right ? rightRoom : leftRoom;
+    if (side < width && side >= kMinWidthBeside) {
+        width = side;
     }
-    const int y = std::clamp(dialog.top(), room.top(),
-                             std::max(room.top(), room.bottom() + 1 - size.height()));
-    move(std::max(x, room.left()), y);
+    int x;
+    if (side >= width) {
+        x = right ? dialogFrame.right() + 1 + kGapToDialog
+                  : dialogFrame.left() - kGapToDialog - width;
+    } else {
+        x = right ? room.right() + 1 - width : room.left();
+    }
+    const int height = this->height() + frameY;
+    const int y =
+        std::clamp(dialogFrame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - height));
+    setGeometry(std::max(x, room.left()) + frame.left(), y + frame.top(), width - frameX,
+                height - frameY);
 }
 
 class QtTableWindow : public TableWindow {
@@ -261,10 +309,11 @@ public:
             m_widget->activateWindow();
             return;
         }
+        if (created) {
+            m_widget->PlaceBeside(m_widget->parentWidget());
+        }
         m_widget->show();
         if (created) {
-            // Once shown, so that its frame counts.
-            m_widget->PlaceBeside(m_widget->parentWidget());
             m_widget->ScrollToNewest();
         }
         m_widget->raise();
