@@ -3,6 +3,7 @@
 #include "Icons.h"
 #include "Native.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +23,21 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    // The toolkit makes a radio button that takes the focus its group's tab stop; in a dialog
+    // Tab visits the template's tab stops only, so every button keeps the policy it was given.
+    void focusInEvent(QFocusEvent* event) override {
+        const QList<QAbstractButton*> buttons =
+            group() ? group()->buttons() : QList<QAbstractButton*>{this};
+        QList<Qt::FocusPolicy> policies;
+        for (QAbstractButton* b : buttons) {
+            policies << b->focusPolicy();
+        }
+        QRadioButton::focusInEvent(event);
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            buttons[i]->setFocusPolicy(policies[i]);
+        }
+    }
 };
 
 class DialogCheckBox : public QCheckBox {

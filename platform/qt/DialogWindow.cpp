@@ -3,6 +3,7 @@
 #include "ControlAccessibility.h"
 #include "Controls.h"
 #include "Dialog.h"
+#include "DialogKeys.h"
 #include "Native.h"
 #include "StartupProbe.h"
 #include "WinTypes.h"
@@ -77,6 +78,7 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& tmpl, QWidget* 
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(menuKey, &QShortcut::activated, this,
             [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    InstallDialogKeys(*this); // arrows in a group, Shift+F10, the quick pick
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this,
             [this] { m_owner.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); });
@@ -293,6 +295,12 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // Shift+F10 or the Menu key on a control without a menu of its own: the system menu.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        ShowSystemMenu(event->globalPos());
+        event->accept();
+        return;
+    }
     // A right-click on the dialog's background (or a text or frame on it) opens the system menu.
     QWidget* under = childAt(event->pos());
     const ControlInfo* info = under ? ControlOf(under) : nullptr;

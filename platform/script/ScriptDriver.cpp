@@ -1,7 +1,9 @@
 #include "ScriptDriver.h"
 
 #include "Dialog.h"
+#include "DialogKeys.h"
 #include "DialogWindow.h"
+#include "QuickPick.h"
 #include "ScriptActions.h"
 #include "ToolTip.h"
 #include "WinTypes.h"
@@ -12,6 +14,8 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -57,6 +61,7 @@ struct KeyName {
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
+    bool asksForMenu = false; // the window system turns it into a context-menu request
 };
 const KeyName kKeys[] = {
     {"Enter", Qt::Key_Return, Qt::NoModifier},
@@ -69,7 +74,40 @@ const KeyName kKeys[] = {
     {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
     {"Ctrl+R", Qt::Key_R, Qt::ControlModifier},
     {"F1", Qt::Key_F1, Qt::NoModifier},
+    {"Up", Qt::Key_Up, Qt::NoModifier},
+    {"Down", Qt::Key_Down, Qt::NoModifier},
+    {"Left", Qt::Key_Left, Qt::NoModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},
+    {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+    {"Menu", Qt::Key_Menu, Qt::NoModifier, true},
+    {"Ctrl+F", Qt::Key_F, Qt::ControlModifier},
 };
+
+const KeyName* FindKey(const std::string& name) {
+    for (const KeyName& k : kKeys) {
+        if (name == k.name) {
+            return &k;
+        }
+    }
+    // A letter or digit key alone, as a menu's mnemonic is pressed.
+    static KeyName plain{"", Qt::Key_unknown, Qt::NoModifier};
+    if (name.size() == 1 &&
+        ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
+        plain.key =
+            static_cast<Qt::Key>(name[0]); // the key codes of letters and digits are their ASCII
+        return &plain;
+    }
+    return nullptr;
+}
+
+// A key press as a real window gets it: the Menu key first asks the focused control for its
+// context menu, as the X11 and Wayland platforms of the toolkit do, then arrives as a key.
+void Press(QWidget* target, const KeyName& key) {
+    if (key.asksForMenu) {
+        RequestContextMenu(target);
+    }
+    QTest::keyClick(target, key.key, key.modifiers);
+}
 
 // A text this long is pasted, as a person would, rather than typed key by key.
 constexpr qsizetype kPasteAbove = 256;
@@ -110,7 +148,14 @@ void Type(QWidget* target, const QString& text) {
 } // namespace
 
 ScriptDriver::ScriptDriver(std::istream& in, std::ostream& out, std::ostream& err)
-    : m_in(in), m_out(out), m_err(err) {}
+    : m_in(in), m_out(out), m_err(err) {
+    m_popupWatch.setSingleShot(true);
+    QObject::connect(&m_popupWatch, &QTimer::timeout, [this] {
+        if (QWidget* popup = m_keyWindow ? OpenPopup(*m_keyWindow) : nullptr) {
+            PumpPopup(*popup);
+        }
+    });
+}
 
 void ScriptDriver::DialogOpened(CDialog& dialog) {
     m_open.push_back(&dialog);
@@ -140,28 +185,35 @@ void ScriptDriver::WindowShown(const std::string& title) {
 
 void ScriptDriver::Pump(CDialog& dialog) {
     DialogWindow* window = DialogOf(dialog);
-    if (window) {
-        window->activateWindow();
-    }
     while (dialog.IsRunning()) {
         if (m_endOfInput) {
             dialog.EndDialog(IDCANCEL); // input ended with the dialog open: close it quietly
             return;
         }
+        GiveKeyboard(*window);
         std::string line;
-        if (!std::getline(m_in, line)) {
-            m_endOfInput = true;
+        if (!NextAction(line)) {
             continue;
         }
+        Perform(*window, line);
+        if (QWidget* popup = OpenPopup(*window)) {
+            PumpPopup(*popup); // a menu that does not wait, such as an edit field's own
+        }
+    }
+}
+
+bool ScriptDriver::NextAction(std::string& line) {
+    while (std::getline(m_in, line)) {
         ++m_lineNumber;
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') {
-            continue;
+        if (line.find_first_not_of(" \t") != std::string::npos && line[0] != '#') {
+            return true;
         }
-        Perform(*window, line);
     }
+    m_endOfInput = true;
+    return false;
 }
 
 void ScriptDriver::Reject(const std::string& why) {
@@ -203,16 +255,22 @@ void ScriptDriver::Perform(DialogWindow& window, const std::string& line) {
         if (!edit) {
             Reject("control " + std::to_string(info.id) + " is not an edit field");
         }
-        if (!IsEnabled(info)) {
-            return;
-        }
-        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.empty()) {
-            QTest::keyClick(edit, Qt::Key_Delete);
+        // A click on a disabled field does nothing: the keys go to the control with the focus.
+        QWidget* target = edit;
+        if (IsEnabled(info)) {
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
         } else {
-            Type(edit, QString::fromUtf8(text.c_str()));
+            target = window.focusWidget() ? window.focusWidget() : &window;
         }
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        if (text.empty()) {
+            QTest::keyClick(target, Qt::Key_Delete);
+        } else {
+            Type(target, QString::fromUtf8(text.c_str()));
+        }
+    } else if (action == "text") {
+        Type(window.focusWidget() ? window.focusWidget() : &window,
+             QString::fromUtf8(rest.c_str()));
     } else if (action == "click") {
         const ControlInfo& info = controlFrom(rest);
         if (IsEnabled(info) && info.widget->isVisible()) {
@@ -220,17 +278,17 @@ void ScriptDriver::Perform(DialogWindow& window, const std::string& line) {
                               info.widget->rect().center());
         }
     } else if (action == "key") {
-        const KeyName* key = nullptr;
-        for (const KeyName& k : kKeys) {
-            if (rest == k.name) {
-                key = &k;
-            }
-        }
+        const KeyName* key = FindKey(rest);
         if (!key) {
             Reject("unknown key '" + rest + "'");
         }
         QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
-        QTest::keyClick(target, key->key, key->modifiers);
+        // A menu or the quick pick that the key opens waits for the user: the next actions go
+        // to it from inside its wait.
+        m_keyWindow = &window;
+        m_popupWatch.start(0);
+        Press(target, *key);
+        m_popupWatch.stop();
     } else if (action == "close") {
         noArguments();
         window.close();
@@ -296,6 +354,106 @@ void ScriptDriver::Show(DialogWindow& window) {
     m_out << '\n';
     const ControlInfo* focused = window.ControlOf(window.focusWidget());
     m_out << "focus=" << (focused ? std::to_string(focused->id) : std::string("none")) << std::endl;
+}
+
+// A real window gets the keyboard once it is on the screen: the controls then hear of the focus
+// coming and going (Tab into an edit field selects its text, for one).
+void ScriptDriver::GiveKeyboard(QWidget& window) {
+    for (int i = 0; i < 10 && window.isVisible() && !window.isActiveWindow(); ++i) {
+        window.activateWindow();
+        QApplication::processEvents();
+    }
+}
+
+QWidget* ScriptDriver::OpenPopup(const DialogWindow& window) {
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+        return menu;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != &window && modal->windowTitle() == QString::fromUtf8(kQuickPickTitle)) {
+        return modal;
+    }
+    return nullptr;
+}
+
+namespace {
+
+std::string MenuItems(const QMenu& menu) {
+    std::string items;
+    bool first = true;
+    for (const QAction* action : menu.actions()) {
+        QString text = action->isSeparator() ? QString() : action->text();
+        items += (first ? "" : "|") + Escaped(Utf8(text.replace(u'\t', QStringLiteral("\\t"))));
+        first = false;
+    }
+    return items;
+}
+
+} // namespace
+
+void ScriptDriver::PumpPopup(QWidget& popup) {
+    QPointer<QWidget> open(&popup);
+    const bool isMenu = qobject_cast<QMenu*>(&popup) != nullptr;
+    if (isMenu) {
+        m_out << "menu=" << MenuItems(*static_cast<QMenu*>(&popup)) << std::endl;
+    } else {
+        m_out << "open=" << Utf8(popup.windowTitle()) << std::endl;
+    }
+    const std::string title = Utf8(popup.windowTitle());
+    while (open && open->isVisible()) {
+        if (!isMenu) {
+            GiveKeyboard(*open);
+        }
+        std::string line;
+        if (!NextAction(line)) {
+            open->close(); // the input ended: leave it as Escape would
+            break;
+        }
+        PerformInPopup(*open, line);
+    }
+    if (!isMenu && !m_endOfInput) {
+        m_out << "end=" << title << std::endl;
+    }
+}
+
+void ScriptDriver::PerformInPopup(QWidget& popup, const std::string& line) {
+    const auto space = line.find(' ');
+    const std::string action = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    auto* menu = qobject_cast<QMenu*>(&popup);
+    QWidget* target = popup.focusWidget() ? popup.focusWidget() : &popup;
+
+    if (action == "key") {
+        const KeyName* key = FindKey(rest);
+        if (!key) {
+            Reject("unknown key '" + rest + "'");
+        }
+        Press(menu ? menu : target, *key);
+    } else if (action == "text" && !menu) {
+        Type(target, QString::fromUtf8(rest.c_str()));
+    } else if (action == "close" && rest.empty()) {
+        popup.close();
+    } else if (action == "show" && rest.empty()) {
+        if (menu) {
+            const QAction* current = menu->activeAction();
+            m_out << "menu=" << MenuItems(*menu) << '\n'
+                  << "current="
+                  << Escaped(Utf8(current ? current->text().split(u'\t')[0] : QString()))
+                  << std::endl;
+            return;
+        }
+        const auto* search = popup.findChild<QLineEdit*>();
+        const auto* list = popup.findChild<QListWidget*>();
+        m_out << "search=" << Utf8(search ? search->text() : QString()) << '\n' << "choices=";
+        for (int i = 0; list && i < list->count(); ++i) {
+            m_out << (i ? "|" : "") << Utf8(list->item(i)->text());
+        }
+        const QListWidgetItem* current = list ? list->currentItem() : nullptr;
+        m_out << '\n' << "current=" << Utf8(current ? current->text() : QString()) << std::endl;
+    } else {
+        Reject("'" + action + "' does not act on the open " +
+               (menu ? std::string("menu") : Utf8(popup.windowTitle())));
+    }
 }
 
 } // namespace platform

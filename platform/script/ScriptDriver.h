@@ -2,11 +2,14 @@
 
 #include "ModalObserver.h"
 
+#include <QTimer>
+
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 class CDialog;
+class QWidget;
 
 namespace platform {
 
@@ -29,7 +32,13 @@ public:
 
 private:
     void Pump(CDialog& dialog);
+    bool NextAction(std::string& line); // false at the end of the input
     void Perform(DialogWindow& window, const std::string& line);
+    // Menus and the quick pick: the actions go to them while they wait for the user.
+    static void GiveKeyboard(QWidget& window);
+    static QWidget* OpenPopup(const DialogWindow& window);
+    void PumpPopup(QWidget& popup);
+    void PerformInPopup(QWidget& popup, const std::string& line);
     void Show(DialogWindow& window);
     [[noreturn]] void Reject(const std::string& why);
 
@@ -40,6 +49,9 @@ private:
     int m_lineNumber = 0;
     bool m_endOfInput = false;
     void (*m_onReject)() = nullptr;
+    // While a key is pressed: a menu or the quick pick it opens gets the next actions.
+    QTimer m_popupWatch;
+    DialogWindow* m_keyWindow = nullptr;
 };
 
 } // namespace platform
