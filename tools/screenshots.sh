@@ -48,4 +48,44 @@ typed 5
 at 399 246
 sleep 0.4
 shoot merrisk.png
+
+# Merrisk's record window: a second addition of 1500 m³/h, Ctrl+R, the first addition opened;
+# then 1,000 more additions of 10 m³/h.
+at 166 35
+typed 1500
+xdotool key Return
+sleep 0.3
+xdotool key ctrl+r
+sleep 1
+record=$(xdotool search --name "^计算记录 - Merrisk\$" | head -1)
+shoot_window() { # shoot_window WINDOW FILE
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root "$out/.$2"
+    convert "$out/.$2" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$out/$2"
+    rm -f "$out/.$2"
+}
+eval "$(xdotool getwindowgeometry --shell "$record")"
+xdotool mousemove $((X + 43)) $((Y + 51)) click 1 # the first addition's expander
+sleep 0.5
+shoot_window "$record" merrisk-record.png
+eval "$(xdotool getwindowgeometry --shell "$win")"
+at 166 35
+typed 10
+for _ in $(seq 100); do xdotool key --delay 1 Return Return Return Return Return Return Return Return Return Return; done
+sleep 1
+shoot_window "$record" merrisk-record-1000.png
+kill $app
+
+# Tolvane's record window: ZK-50 added twice, Ctrl+R.
+start Tolvane Quillmark
+at 25 14
+at 327 112
+for _ in 1 2; do
+    at 63 281
+    xdotool key Return
+    sleep 0.3
+done
+xdotool key ctrl+r
+sleep 1
+shoot_window "$(xdotool search --name "^计算记录 - Quillmark\$" | head -1)" tolvane-record.png
 kill $app
