@@ -2,6 +2,7 @@
 
 #include "CandidateTip.h"
 #include "DuctBasis.h"
+#include "DuctFile.h"
 #include "NumberText.h"
 #include "ToolTip.h"
 #include "Version.h"
@@ -135,6 +136,31 @@ void CMyDlg::RedoStep() {
     if (const auto step = m_record.Steps().Redo()) {
         Show(step->after, step->kind == DuctRecord::History::StepKind::Clear);
     }
+}
+
+const CalculationKind* CMyDlg::FileKind() const {
+    return &kDuctCalculation;
+}
+
+SectionAdditions CMyDlg::FileAdditions() const {
+    return DuctAdditions(m_record);
+}
+
+nlohmann::ordered_json CMyDlg::NewestFileAddition() const {
+    return NewestDuctAddition(m_record);
+}
+
+// The replayed record in place of this one; the results and lists as after its last step.
+bool CMyDlg::ReplayFile(const CalculationDocument& document, std::string& problem,
+                        std::vector<std::string>& changes) {
+    std::optional<DuctReplay> replay = ReplayDuct(document, problem);
+    if (!replay) {
+        return false;
+    }
+    m_record.Steps() = std::move(replay->history);
+    Show(replay->shown, false);
+    changes = std::move(replay->changes);
+    return true;
 }
 
 // Only the first preset takes the fields in first; the others show the airflow as last taken.

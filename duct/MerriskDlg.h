@@ -45,6 +45,12 @@ protected:
     void RedoStep() override;
     void AddToolTips() override;
 
+    const CalculationKind* FileKind() const override;
+    SectionAdditions FileAdditions() const override;
+    nlohmann::ordered_json NewestFileAddition() const override;
+    bool ReplayFile(const CalculationDocument& document, std::string& problem,
+                    std::vector<std::string>& changes) override;
+
     void OnButton1(); // "关   于"
     void OnButton2(); // "清   空"
     void OnRadio1();  // "室外空气入口"

@@ -46,6 +46,17 @@ public:
     virtual void Refresh() = 0;
     // Enables or disables the button at `index`.
     virtual void EnableButton(int index, bool enabled) = 0;
+
+    // The model has changed throughout (another table in its place): the window reads it anew.
+    virtual void Reset() { Refresh(); }
+    // A strip above the tables with a text and two buttons, for a question that can wait while
+    // the user works on: pressing either button hides the strip, then calls its handler. A new
+    // offer takes the place of one still shown.
+    virtual void ShowOffer(const std::string& text, TableWindowButton accept,
+                           TableWindowButton decline) {
+        (void)text, (void)accept, (void)decline;
+    }
+    virtual void HideOffer() {}
 };
 
 // Creates a table window owned by `owner` (a dialog); nothing is shown until Show(). The model

@@ -48,6 +48,10 @@ public:
         return true;
     }
 
+    // The steps taken and not undone, oldest first: their additions are the rows of Sections(),
+    // in order.
+    const std::deque<Step>& Done() const { return m_undo; }
+
     bool CanUndo() const { return !m_undo.empty(); }
     bool CanRedo() const { return !m_redo.empty(); }
 

@@ -4,14 +4,14 @@
 #include "BasisTable.h"
 #include "Clipboard.h"
 #include "FileDialog.h"
+#include "FileNames.h"
 #include "IconPlacement.h"
 #include "RecordText.h"
 #include "RecordWindowModel.h"
+#include "Recovery.h"
 #include "SaveFile.h"
 #include "ScriptActions.h"
 #include "TextTablesWindow.h"
-
-#include <ctime>
 
 namespace {
 
@@ -20,17 +20,8 @@ constexpr const char* kRecordTitlePrefix = "计算记录 - ";
 constexpr const char* kBasisMenuText = "计算依据(&B)...";
 constexpr const char* kBasisTitlePrefix = "计算依据 - ";
 
-enum RecordButton { kUndoButton, kRedoButton, kCopyButton, kExportButton, kCloseButton };
-
-// "水管计算记录-20261218-1430.csv": the record's name and the time of the export.
-std::string SuggestedFileName(const char* recordName) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    local = *std::localtime(&now);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M", &local);
-    return std::string(recordName) + "-" + stamp + ".csv";
-}
+// The record window's first buttons; the others follow them.
+enum RecordButton { kUndoButton, kRedoButton };
 
 } // namespace
 
@@ -95,6 +86,7 @@ BOOL CMainDlg::OnInitDialog() {
     });
     AddScriptActions();
     AddToolTips();
+    StartFiles();
     return TRUE; // the platform focuses the first control that takes it
 }
 
@@ -168,12 +160,16 @@ void CMainDlg::OnShowRecord() {
 void CMainDlg::ShowRecordWindow() {
     if (!m_recordWindow) {
         m_recordModel = std::make_unique<RecordWindowModel>(Record());
-        std::vector<platform::TableWindowButton> buttons(5);
+        std::vector<platform::TableWindowButton> buttons(2);
         buttons[kUndoButton] = {"撤销", "Ctrl+Z", [this] { UndoFromWindow(); }};
         buttons[kRedoButton] = {"重做", "Ctrl+Y", [this] { RedoFromWindow(); }};
-        buttons[kCopyButton] = {"复制", "", [this] { CopyRecord(); }};
-        buttons[kExportButton] = {"导出 CSV...", "", [this] { ExportRecordAs(); }};
-        buttons[kCloseButton] = {"关闭", "", {}};
+        buttons.push_back({"复制", "", [this] { CopyRecord(); }});
+        if (FileKind()) {
+            buttons.push_back({"打开...", "Ctrl+O", [this] { OpenCalculationFromDialog(); }});
+            buttons.push_back({"保存...", "Ctrl+S", [this] { SaveCalculationAs(); }});
+        }
+        buttons.push_back({"导出 CSV...", "", [this] { ExportRecordAs(); }});
+        buttons.push_back({"关闭", "", {}});
         CString title;
         GetWindowText(title);
         m_recordWindow =
@@ -212,6 +208,7 @@ void CMainDlg::RecordChanged() {
         m_recordWindow->Refresh();
         UpdateRecordButtons();
     }
+    JournalChange();
 }
 
 void CMainDlg::UpdateRecordButtons() {
@@ -234,7 +231,7 @@ bool CMainDlg::ExportRecord(const std::string& path) {
 
 void CMainDlg::ExportRecordAs() {
     const std::string path = platform::AskSaveFileName(
-        this, "导出 CSV", SuggestedFileName(RecordName()), "CSV 文件 (*.csv)");
+        this, "导出 CSV", SuggestedFileName(RecordName(), "csv"), "CSV 文件 (*.csv)");
     if (!path.empty()) {
         ExportRecord(path);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalculationFile.h"
 #include "Platform.h"
 #include "ShellResources.h"
 
@@ -11,6 +12,7 @@
 struct BasisTable;
 class RecordTable;
 class RecordWindowModel;
+class Recovery;
 namespace platform {
 class TableWindow;
 class TextTablesWindow;
@@ -30,7 +32,11 @@ class TextTablesWindow;
 //   - AddToolTips(): its controls' tooltips, once the dialog is made;
 //   - its calculation basis (SetBasisTables() in its constructor), for the window that F1 and
 //     the system menu's "计算依据(&B)..." open; a dialog without one has neither;
-//   - a call of RecordChanged() after every change of its record.
+//   - a call of RecordChanged() after every change of its record;
+//   - for calculation files (and the recovery that keeps the calculation between runs): their
+//     kind (FileKind()), the record's additions as a file holds them (FileAdditions(),
+//     NewestFileAddition()) and the replay of a file's additions (ReplayFile()). Without a kind
+//     the program has no files and keeps nothing between runs.
 // Its message map has CMainDlg's behind it.
 class CMainDlg : public CDialog {
 public:
@@ -45,6 +51,18 @@ public:
     bool ExportRecord(const std::string& path);
     void ShowRecordWindow();
     void ShowBasisWindow();
+
+    // The calculation as a file at `path`; a failure is a message box naming the file and the
+    // reason. True when written.
+    bool SaveCalculation(const std::string& path);
+    // The calculation file at `path` in place of the current calculation; a file that cannot be
+    // opened is a message box naming it and what is wrong, and changes nothing. Additions whose
+    // results come out otherwise than the file says are listed in a message. True when opened.
+    bool OpenCalculation(const std::string& path);
+
+    // The report's header texts, kept with the calculation and in its files.
+    const ReportHeader& Header() const { return m_header; }
+    void SetHeader(ReportHeader header);
 
 protected:
     HICON m_hIcon;
@@ -65,6 +83,20 @@ protected:
     virtual void RedoStep() = 0;
     void RecordChanged();
 
+    virtual const CalculationKind* FileKind() const { return nullptr; }
+    virtual SectionAdditions FileAdditions() const { return {}; }
+    // The newest addition of the record's last section, which has one.
+    virtual nlohmann::ordered_json NewestFileAddition() const { return {}; }
+    // Makes the document's additions again into a record that takes the current one's place,
+    // and shows the state after its last step. False, with `problem` set, when an addition is
+    // not readable; the current record then stays as it was. `changes`: a line for each
+    // addition whose results differ from those the document holds.
+    virtual bool ReplayFile(const CalculationDocument& document, std::string& problem,
+                            std::vector<std::string>& changes) {
+        (void)document, (void)problem, (void)changes;
+        return false;
+    }
+
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnPaint();
     HCURSOR OnQueryDragIcon();
@@ -82,8 +114,26 @@ private:
     void UpdateRecordButtons();
     void AddScriptActions();
 
+    // Calculation files and recovery (MainDialogFiles.cpp).
+    void StartFiles();
+    void AddFileScriptActions();
+    void SaveCalculationAs();
+    void OpenCalculationFromDialog();
+    CalculationDocument CurrentDocument() const;
+    bool Replace(const CalculationDocument& document, const std::string& failure,
+                 const std::string& changesIntro);
+    void RecordReplaced();
+    void JournalChange();
+    std::string OfferText() const;
+    void OfferRecovery();
+    void RestoreOffered();
+    void DiscardOffered();
+
     std::unique_ptr<RecordWindowModel> m_recordModel;
     std::unique_ptr<platform::TableWindow> m_recordWindow;
     std::function<std::vector<BasisTable>()> m_makeBasisTables;
     std::unique_ptr<platform::TextTablesWindow> m_basisWindow;
+    std::unique_ptr<Recovery> m_recovery;
+    ReportHeader m_header;
+    std::string m_filePath; // the file opened or saved last
 };

@@ -5,6 +5,8 @@ HVAC_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev lib
                libbenchmark-dev fonts-arphic-uming locales
                desktop-file-utils appstream lintian dpkg-dev file
                clang libclang-rt-14-dev time)
+HVAC_PACKAGES+=(nlohmann-json3-dev) # the calculation files' JSON reader and writer
+HVAC_PACKAGES+=(shared-mime-info) # the packages' file types are checked with update-mime-database
 
 hvac_missing_packages() {
     local pkg

@@ -7,6 +7,7 @@
 #include "VerdictTip.h"
 #include "Version.h"
 #include "WaterBasis.h"
+#include "WaterFile.h"
 
 static_assert(IDD_ABOUTBOX == shell::kAboutBoxTemplate && IDS_ABOUTBOX == shell::kAboutMenuString &&
                   IDR_MAINFRAME == shell::kMainIcon && IDM_ABOUTBOX == shell::kAboutCommand,
@@ -160,6 +161,31 @@ void CMyDlg::RedoStep() {
     if (const auto step = m_record.Steps().Redo()) {
         Show(step->after, step->kind == WaterRecord::History::StepKind::Clear);
     }
+}
+
+const CalculationKind* CMyDlg::FileKind() const {
+    return &kWaterCalculation;
+}
+
+SectionAdditions CMyDlg::FileAdditions() const {
+    return WaterAdditions(m_record);
+}
+
+nlohmann::ordered_json CMyDlg::NewestFileAddition() const {
+    return NewestWaterAddition(m_record);
+}
+
+// The replayed record in place of this one; the total as after its last step.
+bool CMyDlg::ReplayFile(const CalculationDocument& document, std::string& problem,
+                        std::vector<std::string>& changes) {
+    std::optional<WaterReplay> replay = ReplayWater(document, problem);
+    if (!replay) {
+        return false;
+    }
+    m_record.Steps() = std::move(replay->history);
+    Show(replay->shown, false);
+    changes = std::move(replay->changes);
+    return true;
 }
 
 void CMyDlg::OnButton1() {

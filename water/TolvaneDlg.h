@@ -38,6 +38,12 @@ protected:
     void RedoStep() override;
     void AddToolTips() override;
 
+    const CalculationKind* FileKind() const override;
+    SectionAdditions FileAdditions() const override;
+    nlohmann::ordered_json NewestFileAddition() const override;
+    bool ReplayFile(const CalculationDocument& document, std::string& problem,
+                    std::vector<std::string>& changes) override;
+
     // Unit buttons, in catalogue order.
     void OnRadio1();
     void OnRadio2();

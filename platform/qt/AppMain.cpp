@@ -5,7 +5,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -48,6 +50,8 @@ int RunApplication(int& argc, char** argv, const std::string& appName) {
         theApp->m_appName = appName;
     }
     QApplication::setApplicationName(QString::fromStdString(theApp->m_appName));
+    // The toolkit has taken its own options out of argv by now; the rest are the program's.
+    theApp->SetArguments(std::vector<std::string>(argv + 1, argv + std::max(argc, 1)));
     int status = 0;
     if (theApp->InitInstance()) {
         status = theApp->Run();

@@ -32,6 +32,17 @@ TableItemModel::TableItemModel(TableModel& source, QObject* parent)
     }
 }
 
+void TableItemModel::Reset() {
+    beginResetModel();
+    m_groups.clear();
+    const int groups = std::max(m_source.GroupCount(), 0);
+    m_groups.reserve(groups);
+    for (int g = 0; g < groups; ++g) {
+        m_groups.push_back(ReadGroup(g, 0));
+    }
+    endResetModel();
+}
+
 TableItemModel::Shape TableItemModel::ReadGroup(int group, int firstRow) const {
     Shape shape;
     const int rows = m_source.RowCount(group);

@@ -27,6 +27,8 @@ public:
     // Brings the cached shape up to the source's. Only the source's end may have changed: rows
     // at the end of the groups, groups at the end. Costs what changed, not the table's size.
     Added Refresh();
+    // Reads the whole shape anew, for a source that has changed throughout.
+    void Reset();
 
     void SetGroupFont(const QFont& font) { m_groupFont = font; }
 

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -55,10 +57,20 @@ public:
                                                                         : nullptr;
     }
     void Refresh();
+    void Reset();
     void ScrollToNewest();
     void PlaceBeside(const QWidget* owner);
+    void ShowOffer(const std::string& text, const TableWindowButton& accept,
+                   const TableWindowButton& decline);
+    void HideOffer() {
+        if (m_offer) {
+            m_offer->hide();
+        }
+    }
 
 private:
+    void MakeOfferStrip();
+    void MeasureLatestRows();
     void SpanAndExpandGroups(int first);
     void FitColumns(const QModelIndex& parent, int first, int last);
     void MeasureRows(const QModelIndex& parent, int first, int last);
@@ -70,6 +82,10 @@ private:
     std::vector<int> m_widths; // what the contents measured so far need, per column
     QPersistentModelIndex m_scrollTarget;
     bool m_scrollPending = false;
+    QFrame* m_offer = nullptr; // the strip with a question above the tables, made for the first one
+    QLabel* m_offerText = nullptr;
+    QPushButton* m_accept = nullptr;
+    QPushButton* m_decline = nullptr;
 };
 
 TableWidget::TableWidget(const std::string& title, TableModel& model,
@@ -155,14 +171,7 @@ TableWidget::TableWidget(const std::string& title, TableModel& model,
         m_widths[c] = m_view->header()->sectionSizeHint(c) + kHeaderPadding;
     }
     SpanAndExpandGroups(0);
-    // Only the latest rows set the widths at first, so that a long table opens quickly.
-    int budget = kMeasuredRows;
-    for (int g = m_model->rowCount() - 1; g >= 0 && budget > 0; --g) {
-        const QModelIndex group = m_model->index(g, 0);
-        const int rows = m_model->rowCount(group);
-        MeasureRows(group, std::max(rows - budget, 0), rows - 1);
-        budget -= rows;
-    }
+    MeasureLatestRows();
     for (int c = 0; c < m_model->columnCount(); ++c) {
         m_view->header()->resizeSection(c, m_widths[c]);
     }
@@ -172,6 +181,82 @@ TableWidget::TableWidget(const std::string& title, TableModel& model,
                            layout->contentsMargins().left() + layout->contentsMargins().right();
     resize(std::max(minimumSizeHint().width(), std::min(tableWidth, kFirstSize.width())),
            kFirstSize.height());
+}
+
+// Only the latest rows set the widths at first, so that a long table opens quickly.
+void TableWidget::MeasureLatestRows() {
+    int budget = kMeasuredRows;
+    for (int g = m_model->rowCount() - 1; g >= 0 && budget > 0; --g) {
+        const QModelIndex group = m_model->index(g, 0);
+        const int rows = m_model->rowCount(group);
+        MeasureRows(group, std::max(rows - budget, 0), rows - 1);
+        budget -= rows;
+    }
+}
+
+// Another table in the model's place: read whole, measured as when the window opens, the
+// columns only growing.
+void TableWidget::Reset() {
+    m_scrollTarget = QPersistentModelIndex();
+    m_model->Reset();
+    SpanAndExpandGroups(0);
+    MeasureLatestRows();
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (m_view->header()->sectionSize(c) < m_widths[c]) {
+            m_view->header()->resizeSection(c, m_widths[c]);
+        }
+    }
+    ScrollToNewest();
+}
+
+// A quiet strip in the tooltip colours above the tables: the question waits while the user
+// works on.
+void TableWidget::MakeOfferStrip() {
+    const DialogUnits units = UnitsForFont(font());
+    m_offer = new QFrame(this);
+    m_offer->setFrameShape(QFrame::StyledPanel);
+    m_offer->setAutoFillBackground(true);
+    QPalette colours = m_offer->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
+    m_offer->setPalette(colours);
+    m_offerText = new QLabel(m_offer);
+    m_offerText->setWordWrap(true);
+    m_offerText->setTextFormat(Qt::PlainText);
+    m_accept = new QPushButton(m_offer);
+    m_decline = new QPushButton(m_offer);
+    for (QPushButton* button : {m_accept, m_decline}) {
+        button->setAutoDefault(false);
+        button->setMinimumSize(units.X(50), units.Y(14));
+    }
+    auto* row = new QHBoxLayout(m_offer);
+    row->setContentsMargins(units.X(4), units.Y(3), units.X(4), units.Y(3));
+    row->setSpacing(units.X(4));
+    row->addWidget(m_offerText, 1);
+    row->addWidget(m_accept);
+    row->addWidget(m_decline);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_offer);
+}
+
+void TableWidget::ShowOffer(const std::string& text, const TableWindowButton& accept,
+                            const TableWindowButton& decline) {
+    if (!m_offer) {
+        MakeOfferStrip();
+    }
+    m_offerText->setText(QString::fromStdString(text));
+    const std::pair<QPushButton*, const TableWindowButton*> buttons[] = {{m_accept, &accept},
+                                                                         {m_decline, &decline}};
+    for (const auto& [button, spec] : buttons) {
+        button->disconnect();
+        button->setText(QString::fromStdString(spec->text));
+        connect(button, &QPushButton::clicked, this, [this, pressed = spec->pressed] {
+            HideOffer();
+            if (pressed) {
+                pressed();
+            }
+        });
+    }
+    m_offer->show();
 }
 
 void TableWidget::ScrollToNewest() {
@@ -331,6 +416,27 @@ public:
         }
     }
 
+    void Reset() override {
+        if (m_widget) {
+            m_widget->Reset();
+        }
+    }
+
+    void ShowOffer(const std::string& text, TableWindowButton accept,
+                   TableWindowButton decline) override {
+        m_offer = Offer{text, std::move(accept), std::move(decline)};
+        if (m_widget) {
+            m_widget->ShowOffer(m_offer->text, m_offer->accept, m_offer->decline);
+        }
+    }
+
+    void HideOffer() override {
+        m_offer.reset();
+        if (m_widget) {
+            m_widget->HideOffer();
+        }
+    }
+
     void EnableButton(int index, bool enabled) override {
         if (index < 0 || index >= static_cast<int>(m_enabled.size())) {
             return;
@@ -354,8 +460,17 @@ private:
         for (size_t i = 0; i < m_enabled.size(); ++i) {
             m_widget->Button(static_cast<int>(i))->setEnabled(m_enabled[i]);
         }
+        if (m_offer) {
+            m_widget->ShowOffer(m_offer->text, m_offer->accept, m_offer->decline);
+        }
         return true;
     }
+
+    struct Offer {
+        std::string text;
+        TableWindowButton accept;
+        TableWindowButton decline;
+    };
 
     CWnd& m_owner;
     std::string m_title;
@@ -363,6 +478,7 @@ private:
     std::vector<TableWindowButton> m_buttons;
     std::function<void()> m_copyAll;
     std::vector<bool> m_enabled;
+    std::optional<Offer> m_offer; // shown until answered or hidden
     QPointer<TableWidget> m_widget;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModalObserver.h"
+#include "ScriptStateHome.h"
 
 #include <QTimer>
 
@@ -42,6 +43,7 @@ private:
     void Show(DialogWindow& window);
     [[noreturn]] void Reject(const std::string& why);
 
+    ScriptStateHome m_stateHome; // never the user's state folder
     std::istream& m_in;
     std::ostream& m_out;
     std::ostream& m_err;

@@ -1,0 +1,153 @@
+#include "LocalFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::string WithSystemText(const char* reason, const std::string& systemText) {
+    std::string text = reason;
+    if (!systemText.empty()) {
+        text += "（" + systemText + "）";
+    }
+    return text;
+}
+
+// Makes the folder and its missing parents, each for the user alone.
+bool MakeFolders(const std::string& path) {
+    for (std::size_t at = 1; at <= path.size(); ++at) {
+        if (at == path.size() || path[at] == '/') {
+            const std::string part = path.substr(0, at);
+            if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+                return false;
+            }
+        }
+    }
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+class FlockLock : public FileLock {
+public:
+    explicit FlockLock(int fd) : m_fd(fd) {}
+    ~FlockLock() override { ::close(m_fd); } // closing the file releases the lock
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+ReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+    ReadResult result;
+    const QString name = QString::fromStdString(path);
+    const QFileInfo info(name);
+    if (name.isEmpty() || !info.exists()) {
+        result.reason = "文件不存在";
+        return result;
+    }
+    if (info.isDir()) {
+        result.reason = "这是一个文件夹，不是文件";
+        return result;
+    }
+    if (!info.isFile()) {
+        result.reason = "这不是普通文件";
+        return result;
+    }
+    const std::string limit = std::to_string(maxBytes >> 20) + " MiB";
+    if (static_cast<std::size_t>(info.size()) > maxBytes) {
+        result.tooLarge = true;
+        result.reason = "文件大于 " + limit;
+        return result;
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.reason = WithSystemText("没有读取权限", file.errorString().toStdString());
+        return result;
+    }
+    // At most one byte more than allowed, so that a file that grew meanwhile is still caught.
+    const QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        result.reason = WithSystemText("读取失败", file.errorString().toStdString());
+        return result;
+    }
+    if (static_cast<std::size_t>(bytes.size()) > maxBytes) {
+        result.tooLarge = true;
+        result.reason = "文件大于 " + limit;
+        return result;
+    }
+    result.ok = true;
+    result.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return result;
+}
+
+SaveResult AppendToFile(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return {false, WithSystemText("无法打开文件", std::strerror(errno))};
+    }
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            const std::string why = std::strerror(errno);
+            ::close(fd);
+            return {false, WithSystemText("写入失败，磁盘可能已满", why)};
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        return {false, WithSystemText("写入失败，磁盘可能已满", std::strerror(errno))};
+    }
+    return {true, {}};
+}
+
+std::string StateFolder(const std::string& name, bool make) {
+    // The base directory specification counts only an absolute path as set.
+    std::string base;
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') {
+        base = state;
+    } else {
+        const char* home = std::getenv("HOME");
+        const std::string homePath = home && home[0] == '/' ? home : QDir::homePath().toStdString();
+        if (homePath.empty() || homePath[0] != '/') {
+            return {};
+        }
+        base = homePath + "/.local/state";
+    }
+    while (base.size() > 1 && base.back() == '/') {
+        base.pop_back();
+    }
+    const std::string folder = base + "/" + name;
+    struct stat info {};
+    const bool exists = ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return exists || (make && MakeFolders(folder)) ? folder : std::string();
+}
+
+std::unique_ptr<FileLock> TryLockFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return nullptr;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<FlockLock>(fd);
+}
+
+} // namespace platform

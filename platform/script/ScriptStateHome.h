@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The scenario driver's state folder ($XDG_STATE_HOME): the one the environment names in
+// HVAC_SCRIPT_STATE_HOME, to share between runs, or else a fresh one for this run alone, made
+// only when the program writes into it and removed at the end, so that the driver's runs never
+// touch the user's.
+class ScriptStateHome {
+public:
+    ScriptStateHome();
+    ~ScriptStateHome();
+    ScriptStateHome(const ScriptStateHome&) = delete;
+    ScriptStateHome& operator=(const ScriptStateHome&) = delete;
+
+private:
+    QString m_own; // the fresh folder, when this run has one
+};
+
+} // namespace platform

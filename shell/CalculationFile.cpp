@@ -1,0 +1,335 @@
+#include "CalculationFile.h"
+
+#include "JsonFields.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr const char* kNotACalculation = "它不是计算文件。";
+
+// Never throws: texts that are not UTF-8 are written with replacement characters.
+std::string Dump(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json HeaderJson(const ReportHeader& header) {
+    return json{{"project", header.project}, {"system", header.system}};
+}
+
+// How deep arrays and objects nest in a JSON text, counted without parsing it, up to `limit`
+// + 1: the parser then never meets a deeper one.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) {
+                return deepest;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Where a parse stopped, and on what.
+class ErrorProbe : public nlohmann::json_sax<json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string& lastToken,
+                     const nlohmann::detail::exception& error) override {
+        m_position = position;
+        m_token = lastToken;
+        m_id = error.id;
+        return false;
+    }
+
+    std::size_t m_position = 0;
+    std::string m_token;
+    int m_id = 0;
+};
+
+// "第 3 行第 12 列": the place of a byte in the text, columns in characters.
+std::string TextPlace(std::string_view text, std::size_t at) {
+    at = std::min(at, text.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < at; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列";
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view word) {
+    if (text.size() < word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char a = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
+        if (a != word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Why a text did not parse: a number beyond any finite value, a word such as NaN or Infinity
+// where a number belongs, or anything else that is not JSON.
+std::string ParseProblem(std::string_view text) {
+    ErrorProbe probe;
+    json::sax_parse(text, &probe, nlohmann::detail::input_format_t::json, true, false);
+    const std::size_t start =
+        probe.m_position >= probe.m_token.size() ? probe.m_position - probe.m_token.size() : 0;
+    const std::string place = TextPlace(text, start);
+    constexpr int kNumberOverflow = 406;
+    if (probe.m_id == kNumberOverflow) {
+        return place + "的数“" + probe.m_token + "”超出范围，不是有限的数。";
+    }
+    std::string_view rest = start < text.size() ? text.substr(start) : std::string_view{};
+    if (!rest.empty() && (rest[0] == '-' || rest[0] == '+')) {
+        rest.remove_prefix(1);
+    }
+    for (const char* word : {"nan", "infinity", "inf"}) {
+        if (StartsWithNoCase(rest, word)) {
+            return place + "的值不是有限的数（JSON 中没有 NaN 或 Infinity）。";
+        }
+    }
+    return std::string("它不是计算文件（") + place + "不符合 JSON 格式）。";
+}
+
+std::optional<ReportHeader> ReadHeader(const json& file, std::string& problem) {
+    ReportHeader header;
+    JsonFields fields(file, "", problem);
+    if (!fields.Has("header")) {
+        return header;
+    }
+    const json* value = nullptr;
+    if (!fields.Object("header", value)) {
+        return std::nullopt;
+    }
+    JsonFields texts(*value, "“header”", problem);
+    if (!texts.OptionalString("project", header.project) ||
+        !texts.OptionalString("system", header.system)) {
+        return std::nullopt;
+    }
+    return header;
+}
+
+std::optional<SectionAdditions> ReadSections(const json& file, std::string& problem) {
+    JsonFields fields(file, "", problem);
+    const json* sections = nullptr;
+    if (!fields.Array("sections", sections)) {
+        return std::nullopt;
+    }
+    SectionAdditions read;
+    for (std::size_t s = 0; s < sections->size(); ++s) {
+        const json& section = (*sections)[s];
+        JsonFields sectionFields(section, "第 " + std::to_string(s + 1) + " 段", problem);
+        if (!section.is_object()) {
+            sectionFields.Problem(std::string("应是对象，文件中是") +
+                                  JsonFields::KindName(section) + "。");
+            return std::nullopt;
+        }
+        const json* additions = nullptr;
+        if (!sectionFields.Array("additions", additions)) {
+            return std::nullopt;
+        }
+        std::vector<json>& into = read.emplace_back();
+        into.reserve(additions->size());
+        for (std::size_t a = 0; a < additions->size(); ++a) {
+            const json& addition = (*additions)[a];
+            if (!addition.is_object()) {
+                JsonFields(addition, AdditionPlace(s, a), problem)
+                    .Problem(std::string("应是对象，文件中是") + JsonFields::KindName(addition) +
+                             "。");
+                return std::nullopt;
+            }
+            into.push_back(addition);
+        }
+    }
+    if (read.empty()) {
+        read.emplace_back();
+    }
+    return read;
+}
+
+} // namespace
+
+json CalculationJson(const CalculationKind& kind, const CalculationDocument& document) {
+    json sections = json::array();
+    for (const std::vector<json>& section : document.sections) {
+        sections.push_back(json{{"additions", section}});
+    }
+    return json{{"program", kind.program},
+                {"version", kCalculationFormatVersion},
+                {"header", HeaderJson(document.header)},
+                {"sections", std::move(sections)}};
+}
+
+std::string WriteCalculationFile(const CalculationKind& kind, const CalculationDocument& document) {
+    std::string text = "{\n";
+    text += "  \"program\": " + Dump(kind.program) + ",\n";
+    text += "  \"version\": " + std::to_string(kCalculationFormatVersion) + ",\n";
+    text += "  \"header\": " + Dump(HeaderJson(document.header)) + ",\n";
+    text += "  \"sections\": [";
+    for (std::size_t s = 0; s < document.sections.size(); ++s) {
+        text += s ? ",\n    {\"additions\": [" : "\n    {\"additions\": [";
+        const std::vector<json>& section = document.sections[s];
+        for (std::size_t a = 0; a < section.size(); ++a) {
+            text += a ? ",\n      " : "\n      ";
+            text += Dump(section[a]);
+        }
+        text += section.empty() ? "]}" : "\n    ]}";
+    }
+    text += document.sections.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return text;
+}
+
+std::optional<json> ParseCalculationJson(std::string_view text, std::string& problem) {
+    if (NestingDepth(text, kMaxCalculationNesting) > kMaxCalculationNesting) {
+        problem = "它不是计算文件：其中的列表或对象嵌套超过 " +
+                  std::to_string(kMaxCalculationNesting) + " 层。";
+        return std::nullopt;
+    }
+    json value = json::parse(text, nullptr, false);
+    if (value.is_discarded()) {
+        problem = ParseProblem(text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<CalculationDocument> CalculationFromJson(const CalculationKind& kind,
+                                                       const json& value, std::string& problem) {
+    const auto program = value.is_object() ? value.find("program") : value.end();
+    if (!value.is_object() || program == value.end() || !program->is_string()) {
+        problem = kNotACalculation;
+        return std::nullopt;
+    }
+    const std::string name = program->get<std::string>();
+    if (name == kind.otherProgram) {
+        problem = std::string("这是 ") + kind.otherProgram + " 的计算文件，请用 " +
+                  kind.otherProgram + " 打开。";
+        return std::nullopt;
+    }
+    if (name != kind.program) {
+        problem = kNotACalculation;
+        return std::nullopt;
+    }
+    JsonFields fields(value, "", problem);
+    long long version = 0;
+    if (!fields.Integer("version", version)) {
+        return std::nullopt;
+    }
+    if (version < 1) {
+        fields.FieldProblem("version", "应是 1 或更大的整数。");
+        return std::nullopt;
+    }
+    if (version > kCalculationFormatVersion) {
+        problem = "它由较新版本的程序保存（文件格式版本 " + std::to_string(version) +
+                  "），这个版本只能打开格式版本 " + std::to_string(kCalculationFormatVersion) +
+                  " 的文件。";
+        return std::nullopt;
+    }
+    CalculationDocument document;
+    std::optional<ReportHeader> header = ReadHeader(value, problem);
+    if (!header) {
+        return std::nullopt;
+    }
+    document.header = std::move(*header);
+    std::optional<SectionAdditions> sections = ReadSections(value, problem);
+    if (!sections) {
+        return std::nullopt;
+    }
+    document.sections = std::move(*sections);
+    return document;
+}
+
+std::optional<CalculationDocument>
+ReadCalculationFile(const CalculationKind& kind, std::string_view text, std::string& problem) {
+    if (text.size() > kMaxCalculationFileBytes) {
+        problem = "文件大于 16 MiB，不是计算文件。";
+        return std::nullopt;
+    }
+    std::optional<json> value = ParseCalculationJson(text, problem);
+    if (!value) {
+        return std::nullopt;
+    }
+    return CalculationFromJson(kind, *value, problem);
+}
+
+std::size_t AdditionCount(const CalculationDocument& document) {
+    std::size_t n = 0;
+    for (const auto& section : document.sections) {
+        n += section.size();
+    }
+    return n;
+}
+
+CalculationDocument Concatenated(CalculationDocument first, const CalculationDocument& then) {
+    // The last section of `first` may be the empty one a clear opened: `then` starts there.
+    while (!first.sections.empty() && first.sections.back().empty()) {
+        first.sections.pop_back();
+    }
+    for (const auto& section : then.sections) {
+        first.sections.push_back(section);
+    }
+    if (first.sections.empty()) {
+        first.sections.emplace_back();
+    }
+    if (!then.header.project.empty()) {
+        first.header.project = then.header.project;
+    }
+    if (!then.header.system.empty()) {
+        first.header.system = then.header.system;
+    }
+    return first;
+}
+
+json JsonFloat(float value) {
+    if (!std::isfinite(value)) {
+        return nullptr;
+    }
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double shortest = value;
+    if (std::from_chars(text, written.ptr, shortest).ec != std::errc{} ||
+        static_cast<float>(shortest) != value) {
+        shortest = value; // the decimal would round to another single value: keep it exact
+    }
+    return shortest;
+}

@@ -1,0 +1,251 @@
+// The main dialog's calculation files, and the recovery that keeps the calculation between runs.
+
+#include "MainDialog.h"
+
+#include "FileDialog.h"
+#include "FileNames.h"
+#include "LocalFiles.h"
+#include "RecordTable.h"
+#include "Recovery.h"
+#include "SaveFile.h"
+#include "ScriptActions.h"
+#include "TableWindow.h"
+
+namespace {
+
+constexpr std::size_t kChangesListed = 12; // more would not fit a message box
+
+std::string FileFilter(const CalculationKind& kind) {
+    return std::string(kind.fileType) + " (*." + kind.extension + ")";
+}
+
+void Tell(const std::string& text) {
+    AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
+}
+
+// The additions whose replayed results differ from the stored ones, the first few by name.
+std::string ChangesMessage(const std::string& intro, const std::vector<std::string>& changes) {
+    std::string text = intro + "有 " + std::to_string(changes.size()) +
+                       " 项的结果与保存时不同（程序的数据可能已更新），记录中是现在算出的结果：";
+    for (std::size_t i = 0; i < changes.size() && i < kChangesListed; ++i) {
+        text += "\n" + changes[i];
+    }
+    if (changes.size() > kChangesListed) {
+        text += "\n……另有 " + std::to_string(changes.size() - kChangesListed) + " 项。";
+    }
+    return text;
+}
+
+std::size_t SectionsWithAdditions(const CalculationDocument& document) {
+    std::size_t n = 0;
+    for (const auto& section : document.sections) {
+        n += section.empty() ? 0 : 1;
+    }
+    return n;
+}
+
+} // namespace
+
+void CMainDlg::StartFiles() {
+    const CalculationKind* kind = FileKind();
+    if (!kind) {
+        return;
+    }
+    AddFileScriptActions();
+    m_recovery = std::make_unique<Recovery>(*kind);
+    CCommandLineInfo commandLine;
+    if (CWinApp* app = AfxGetApp()) {
+        app->ParseCommandLine(commandLine);
+    }
+    if (!commandLine.m_strFileName.IsEmpty()) {
+        OpenCalculation(commandLine.m_strFileName.str());
+    }
+    if (m_recovery->Offered()) {
+        OfferRecovery();
+    }
+}
+
+void CMainDlg::SetHeader(ReportHeader header) {
+    m_header = std::move(header);
+    if (m_recovery) {
+        m_recovery->Rewrite(CurrentDocument());
+    }
+}
+
+CalculationDocument CMainDlg::CurrentDocument() const {
+    return {m_header, FileAdditions()};
+}
+
+bool CMainDlg::SaveCalculation(const std::string& path) {
+    const CalculationKind* kind = FileKind();
+    if (!kind) {
+        return false;
+    }
+    const std::string text = WriteCalculationFile(*kind, CurrentDocument());
+    if (text.size() > kMaxCalculationFileBytes) {
+        Tell("无法保存到文件“" + path + "”：计算太大，文件将大于 16 MiB，无法再打开。");
+        return false;
+    }
+    const platform::SaveResult result = platform::SaveFileAtomically(path, text);
+    if (!result.ok) {
+        Tell("无法保存到文件“" + path + "”：" + result.reason);
+        return false;
+    }
+    m_filePath = path;
+    return true;
+}
+
+bool CMainDlg::OpenCalculation(const std::string& path) {
+    const CalculationKind* kind = FileKind();
+    if (!kind) {
+        return false;
+    }
+    const std::string failure = "无法打开文件“" + path + "”：";
+    const platform::ReadResult read = platform::ReadWholeFile(path, kMaxCalculationFileBytes);
+    if (!read.ok) {
+        Tell(failure + (read.tooLarge ? "文件大于 16 MiB，不是计算文件。" : read.reason));
+        return false;
+    }
+    std::string problem;
+    const std::optional<CalculationDocument> document =
+        ReadCalculationFile(*kind, read.bytes, problem);
+    if (!document) {
+        Tell(failure + problem);
+        return false;
+    }
+    if (!Replace(*document, failure, "文件“" + path + "”已打开，但")) {
+        return false;
+    }
+    m_filePath = path;
+    return true;
+}
+
+// The document's additions in place of the record's; a failure message starts with `failure`,
+// the list of changed results with `changesIntro`.
+bool CMainDlg::Replace(const CalculationDocument& document, const std::string& failure,
+                       const std::string& changesIntro) {
+    std::string problem;
+    std::vector<std::string> changes;
+    if (!ReplayFile(document, problem, changes)) {
+        Tell(failure + problem);
+        return false;
+    }
+    m_header = document.header;
+    RecordReplaced();
+    if (!changes.empty()) {
+        Tell(ChangesMessage(changesIntro, changes));
+    }
+    return true;
+}
+
+void CMainDlg::RecordReplaced() {
+    if (m_recordWindow) {
+        m_recordWindow->Reset();
+        UpdateRecordButtons();
+    }
+    if (m_recovery) {
+        m_recovery->Rewrite(CurrentDocument());
+    }
+}
+
+void CMainDlg::JournalChange() {
+    if (!m_recovery) {
+        return;
+    }
+    const RecordTable& record = Record();
+    const int sections = record.SectionCount();
+    const int lastCount = sections > 0 ? record.AdditionCount(sections - 1) : 0;
+    m_recovery->Changed(
+        sections, lastCount, [this] { return NewestFileAddition(); },
+        [this] { return CurrentDocument(); });
+}
+
+void CMainDlg::SaveCalculationAs() {
+    const CalculationKind* kind = FileKind();
+    const std::string suggested =
+        !m_filePath.empty() ? m_filePath : SuggestedFileName(RecordName(), kind->extension);
+    const std::string path =
+        platform::AskSaveFileName(this, "保存计算", suggested, FileFilter(*kind));
+    if (!path.empty()) {
+        SaveCalculation(path);
+    }
+}
+
+void CMainDlg::OpenCalculationFromDialog() {
+    const std::string path = platform::AskOpenFileName(this, "打开计算", FileFilter(*FileKind()));
+    if (!path.empty()) {
+        OpenCalculation(path);
+    }
+}
+
+std::string CMainDlg::OfferText() const {
+    if (!m_recovery || !m_recovery->Offered()) {
+        return {};
+    }
+    const CalculationDocument& offered = *m_recovery->Offered();
+    return "上次运行留下了 " + std::to_string(AdditionCount(offered)) + " 项计算（" +
+           std::to_string(SectionsWithAdditions(offered)) + " 段）。";
+}
+
+// The record window opens beside the dialog with the calculation that the last run left; the
+// dialog stays as it opens and usable. Either answer is final.
+void CMainDlg::OfferRecovery() {
+    ShowRecordWindow();
+    m_recordWindow->ShowOffer(OfferText(), {"恢复上次的计算", "", [this] { RestoreOffered(); }},
+                              {"放弃", "", [this] { DiscardOffered(); }});
+}
+
+// What was added meanwhile stays: it follows the restored calculation in sections of its own.
+void CMainDlg::RestoreOffered() {
+    if (!m_recovery || !m_recovery->Offered()) {
+        return;
+    }
+    CalculationDocument document = *m_recovery->Offered();
+    if (const CalculationDocument current = CurrentDocument(); AdditionCount(current) > 0) {
+        document = Concatenated(std::move(document), current);
+    }
+    m_recovery->DropOffer();
+    if (m_recordWindow) {
+        m_recordWindow->HideOffer();
+    }
+    if (!Replace(document, "无法恢复上次的计算：", "上次的计算已恢复，但")) {
+        m_recovery->Rewrite(CurrentDocument()); // answered all the same
+    }
+}
+
+void CMainDlg::DiscardOffered() {
+    if (!m_recovery || !m_recovery->Offered()) {
+        return;
+    }
+    m_recovery->DropOffer();
+    if (m_recordWindow) {
+        m_recordWindow->HideOffer();
+    }
+    m_recovery->Rewrite(CurrentDocument());
+}
+
+// The scenario driver's files and answers, without the dialogs.
+void CMainDlg::AddFileScriptActions() {
+    platform::AddScriptAction(
+        *this, "save", [this](const std::string& path, const platform::ScriptPrinter& print) {
+            if (SaveCalculation(path)) {
+                print("saved=" + path);
+            }
+        });
+    platform::AddScriptAction(
+        *this, "open", [this](const std::string& path, const platform::ScriptPrinter& print) {
+            if (OpenCalculation(path)) {
+                print("opened=" + path);
+            }
+        });
+    platform::AddScriptAction(*this, "offer",
+                              [this](const std::string&, const platform::ScriptPrinter& print) {
+                                  print("offer=" + OfferText());
+                              });
+    platform::AddScriptAction(
+        *this, "restore",
+        [this](const std::string&, const platform::ScriptPrinter&) { RestoreOffered(); });
+    platform::AddScriptAction(
+        *this, "discard",
+        [this](const std::string&, const platform::ScriptPrinter&) { DiscardOffered(); });
+}

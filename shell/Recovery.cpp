@@ -1,0 +1,106 @@
+#include "Recovery.h"
+
+#include "LocalFiles.h"
+#include "RecoveryJournal.h"
+#include "SaveFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kJournals = 8; // instances of one program that keep a journal at the same time
+// The appended lines are written whole again only once they pass twice the size of the whole,
+// and this: writing the whole takes memory and time in proportion to the record, a line only
+// in proportion to itself, and even a long day's lines make a journal read in a blink.
+constexpr std::size_t kLeastRewrite = std::size_t{32} << 20;
+// A journal is read up to this; a longer one is no journal of ours.
+constexpr std::size_t kMaxJournalBytes = std::size_t{256} << 20;
+
+} // namespace
+
+Recovery::Recovery(const CalculationKind& kind) : m_kind(kind) {
+    // Nothing is made at start-up: a folder that is not there holds nothing to offer.
+    const std::string folder = platform::StateFolder(m_kind.extension, false);
+    if (!folder.empty()) {
+        Claim(folder);
+    }
+}
+
+Recovery::~Recovery() = default;
+
+void Recovery::Claim(const std::string& folder) {
+    m_claimTried = true;
+    for (int n = 1; n <= kJournals && !m_lock; ++n) {
+        const std::string stem = folder + "/session-" + std::to_string(n);
+        m_lock = platform::TryLockFile(stem + ".lock");
+        if (m_lock) {
+            m_path = stem + ".journal";
+        }
+    }
+    if (!m_lock) {
+        return;
+    }
+    const platform::ReadResult read = platform::ReadWholeFile(m_path, kMaxJournalBytes);
+    if (!read.ok) {
+        return;
+    }
+    if (const std::optional<JournalContents> contents = ReadJournal(m_kind, read.bytes)) {
+        m_offered = Unanswered(*contents);
+    }
+}
+
+bool Recovery::Ready() {
+    if (!m_lock && !m_claimTried) {
+        const std::string folder = platform::StateFolder(m_kind.extension, true);
+        m_claimTried = true;
+        if (!folder.empty()) {
+            Claim(folder);
+        }
+    }
+    return m_lock && !m_failed;
+}
+
+void Recovery::Rewrite(const CalculationDocument& whole) {
+    if (!Ready()) {
+        return;
+    }
+    const std::string text = JournalStart(m_kind, whole, m_offered ? &*m_offered : nullptr);
+    m_written = platform::SaveFileAtomically(m_path, text).ok;
+    m_failed = !m_written;
+    m_wholeBytes = text.size();
+    m_appendedBytes = 0;
+    m_sections = static_cast<int>(whole.sections.size());
+    m_lastCount = whole.sections.empty() ? 0 : static_cast<int>(whole.sections.back().size());
+}
+
+void Recovery::Changed(int sections, int lastCount,
+                       const std::function<nlohmann::ordered_json()>& newest,
+                       const std::function<CalculationDocument()>& whole) {
+    if (!Ready()) {
+        return;
+    }
+    if (!m_written || m_appendedBytes > std::max(kLeastRewrite, 2 * m_wholeBytes)) {
+        Rewrite(whole());
+        return;
+    }
+    // Every change is one step, so the record's new shape tells which it was.
+    std::string line;
+    if (sections == m_sections && lastCount == m_lastCount + 1) {
+        line = JournalAddition(newest());
+    } else if (sections == m_sections + 1 && lastCount == 0) {
+        line = JournalClear();
+    } else if ((sections == m_sections && lastCount == m_lastCount - 1) ||
+               (sections == m_sections - 1 && m_lastCount == 0)) {
+        line = JournalUndo();
+    } else {
+        Rewrite(whole());
+        return;
+    }
+    if (!platform::AppendToFile(m_path, line).ok) {
+        m_failed = true;
+        return;
+    }
+    m_appendedBytes += line.size();
+    m_sections = sections;
+    m_lastCount = lastCount;
+}

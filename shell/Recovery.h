@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CalculationFile.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class FileLock;
+}
+
+// Keeps the program's calculation in its state folder after every change, so that the next
+// start can offer it back after a crash, a power cut or a close. Each running instance claims a
+// journal of its own (the first of a few that no other instance holds), so that two instances
+// never write into one file. A change costs one appended line; the journal is written whole
+// when the calculation is replaced, and when the lines appended outgrow that whole.
+class Recovery {
+public:
+    // Claims a journal in the program's state folder (named by the kind's extension) and reads
+    // what the last run left in it. Where there is no folder yet, it is made and a journal
+    // claimed at the first change. Keeps nothing where every journal is claimed.
+    explicit Recovery(const CalculationKind& kind);
+    ~Recovery();
+    Recovery(const Recovery&) = delete;
+    Recovery& operator=(const Recovery&) = delete;
+
+    const std::string& JournalPath() const { return m_path; }
+
+    // What earlier runs left and nobody has answered yet; nothing when they left no addition.
+    const std::optional<CalculationDocument>& Offered() const { return m_offered; }
+    // The offer is answered: the journal forgets it when it is next written whole.
+    void DropOffer() { m_offered.reset(); }
+
+    // One step has changed the record, which now has `sections` sections and `lastCount`
+    // additions in the last. `newest` gives the newest addition and `whole` the whole
+    // calculation, each only when needed.
+    void Changed(int sections, int lastCount, const std::function<nlohmann::ordered_json()>& newest,
+                 const std::function<CalculationDocument()>& whole);
+    // The calculation was replaced whole: a file was opened, the offer answered.
+    void Rewrite(const CalculationDocument& whole);
+
+private:
+    // Claims the first free journal of the folder and reads what it holds.
+    void Claim(const std::string& folder);
+    bool Ready(); // a journal is claimed, at the first change if need be, and no write failed
+
+    const CalculationKind& m_kind;
+    bool m_claimTried = false;
+    std::string m_path;
+    std::unique_ptr<platform::FileLock> m_lock;
+    std::optional<CalculationDocument> m_offered;
+    bool m_written = false; // the journal holds this run's calculation
+    bool m_failed = false;  // a write failed: this run keeps no journal any more
+    int m_sections = 1;
+    int m_lastCount = 0;
+    std::size_t m_wholeBytes = 0;
+    std::size_t m_appendedBytes = 0;
+};

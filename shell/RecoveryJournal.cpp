@@ -1,0 +1,110 @@
+#include "RecoveryJournal.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+std::string Line(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+// Applies one change line to the calculation; false when the line is not one (torn, damaged,
+// or not fitting what came before).
+bool Apply(std::string_view line, CalculationDocument& document) {
+    std::string problem;
+    std::optional<json> value = ParseCalculationJson(line, problem);
+    if (!value || !value->is_object() || value->size() != 1) {
+        return false;
+    }
+    std::vector<std::vector<json>>& sections = document.sections;
+    const auto only = value->cbegin();
+    const std::string& op = only.key();
+    const json& argument = only.value();
+    if (op == "add" && argument.is_object()) {
+        sections.back().push_back(argument);
+        return true;
+    }
+    if (op == "clear" && argument == true) {
+        if (!sections.back().empty()) {
+            sections.emplace_back();
+        }
+        return true;
+    }
+    if (op == "undo" && argument == true) {
+        if (!sections.back().empty()) {
+            sections.back().pop_back();
+            return true;
+        }
+        if (sections.size() > 1) {
+            sections.pop_back();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string JournalStart(const CalculationKind& kind, const CalculationDocument& current,
+                         const CalculationDocument* offered) {
+    json start = CalculationJson(kind, current);
+    start["journal"] = true;
+    if (offered) {
+        start["offered"] = CalculationJson(kind, *offered);
+    }
+    return Line(start);
+}
+
+std::string JournalAddition(const json& addition) {
+    return Line(json{{"add", addition}});
+}
+
+std::string JournalClear() {
+    return "{\"clear\":true}\n";
+}
+
+std::string JournalUndo() {
+    return "{\"undo\":true}\n";
+}
+
+std::optional<JournalContents> ReadJournal(const CalculationKind& kind, std::string_view text) {
+    const std::size_t firstEnd = text.find('\n');
+    if (firstEnd == std::string_view::npos) {
+        return std::nullopt; // even the first line was cut short
+    }
+    std::string problem;
+    std::optional<json> start = ParseCalculationJson(text.substr(0, firstEnd), problem);
+    if (!start || !start->is_object() || !start->contains("journal")) {
+        return std::nullopt;
+    }
+    std::optional<CalculationDocument> current = CalculationFromJson(kind, *start, problem);
+    if (!current) {
+        return std::nullopt;
+    }
+    JournalContents contents{std::move(*current), std::nullopt};
+    if (const auto offered = start->find("offered"); offered != start->end()) {
+        contents.offered = CalculationFromJson(kind, *offered, problem);
+    }
+    for (std::size_t at = firstEnd + 1; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) {
+            break; // the last line was cut short
+        }
+        if (!Apply(text.substr(at, end - at), contents.current)) {
+            break;
+        }
+        at = end + 1;
+    }
+    return contents;
+}
+
+std::optional<CalculationDocument> Unanswered(const JournalContents& contents) {
+    const bool currentAdded = AdditionCount(contents.current) > 0;
+    CalculationDocument all = !contents.offered ? contents.current
+                              : currentAdded    ? Concatenated(*contents.offered, contents.current)
+                                                : *contents.offered;
+    if (AdditionCount(all) == 0) {
+        return std::nullopt;
+    }
+    return all;
+}
