@@ -70,22 +70,21 @@ BasisTable CandidateRuleTable() {
 BasisTable FormulasTable() {
     const auto decimals = [](int n) { return std::to_string(n); };
     return {"工程数据的公式",
-            {"数据", "公式", "单位", "小数位"},
+            {"数据", "单位", "小数位", "公式"},
             {
-                {"宽高比", "长边 / 短边", "", decimals(kAspectRatioDecimals)},
-                {"流速当量直径 Dv", "Dv = 2ab / (a + b)，a、b 为宽、高", "mm",
-                 decimals(kEquivalentDiameterDecimals)},
-                {"流量当量直径 De", "De = 1.30 (ab)^0.625 / (a + b)^0.25", "mm",
-                 decimals(kEquivalentDiameterDecimals)},
-                {"雷诺数 Re", "Re = |v| · Dv / ν，v 为该行风速", "", ""},
-                {"摩擦系数 λ",
+                {"宽高比", "", decimals(kAspectRatioDecimals), "长边 / 短边"},
+                {"流速当量直径 Dv", "mm", decimals(kEquivalentDiameterDecimals),
+                 "Dv = 2ab / (a + b)，a、b 为宽、高"},
+                {"流量当量直径 De", "mm", decimals(kEquivalentDiameterDecimals),
+                 "De = 1.30 (ab)^0.625 / (a + b)^0.25"},
+                {"雷诺数 Re", "", "", "Re = |v| · Dv / ν，v 为该行风速"},
+                {"摩擦系数 λ", "", "",
                  "v = 0：λ = 0（无流动，无摩擦）；Re < " + ShortText(kLaminarReynoldsLimit) +
                      "（层流）：λ = 64 / Re；其余：Colebrook–White 1/√λ = −2 lg(K / (3.7 Dv) + "
-                     "2.51 / (Re √λ))，迭代至收敛",
-                 "", ""},
-                {"比摩阻 R", "R = λ / Dv · ρv² / 2", "Pa/m", decimals(kDuctFrictionDecimals)},
-                {"动压", "ρv² / 2", "Pa", decimals(kVelocityPressureDecimals)},
-                {"舍入", "按十进制值四舍五入（1.575 → 1.58）", "", ""},
+                     "2.51 / (Re √λ))，迭代至收敛"},
+                {"比摩阻 R", "Pa/m", decimals(kDuctFrictionDecimals), "R = λ / Dv · ρv² / 2"},
+                {"动压", "Pa", decimals(kVelocityPressureDecimals), "ρv² / 2"},
+                {"舍入", "", "", "按十进制值四舍五入（1.575 → 1.58）"},
             }};
 }
 

@@ -70,23 +70,21 @@ BasisTable FormulasTable() {
     const auto decimals = [](int n) { return std::to_string(n); };
     return {
         "工程数据的公式",
-        {"数据", "公式", "单位", "小数位"},
+        {"数据", "单位", "小数位", "公式"},
         {
-            {"内径 d", "外径 − 2 × 壁厚（管道表）", "mm", decimals(kInnerDiameterDecimals)},
-            {"流速 v", "v = Q / (3600 · πd² / 4)，Q 为累计水量 (m³/h)，d 以 m 计", "m/s",
-             decimals(kPipeVelocityDecimals)},
-            {"雷诺数 Re", "Re = v · d / ν", "", ""},
-            {"摩擦系数 λ",
+            {"内径 d", "mm", decimals(kInnerDiameterDecimals), "外径 − 2 × 壁厚（管道表）"},
+            {"流速 v", "m/s", decimals(kPipeVelocityDecimals),
+             "v = Q / (3600 · πd² / 4)，Q 为累计水量 (m³/h)，d 以 m 计"},
+            {"雷诺数 Re", "", "", "Re = v · d / ν"},
+            {"摩擦系数 λ", "", "",
              "Re < " + ShortText(kLaminarReynoldsLimit) +
                  "（层流）：λ = 64 / Re；其余：Colebrook–White 1/√λ = −2 lg(K / (3.7 d) + "
-                 "2.51 / (Re √λ))，迭代至收敛",
-             "", ""},
-            {"比摩阻 R", "R = λ / d · ρv² / 2", "Pa/m", decimals(kPipeFrictionDecimals)},
-            {"适用范围",
+                 "2.51 / (Re √λ))，迭代至收敛"},
+            {"比摩阻 R", "Pa/m", decimals(kPipeFrictionDecimals), "R = λ / d · ρv² / 2"},
+            {"适用范围", "", "",
              "累计水量为 0、负数或超出判定范围（> " + ShortText(PipeVerdictBounds().back().upper) +
-                 "）时不给出数据；DN325 不是标准公称尺寸，不给出数据",
-             "", ""},
-            {"舍入", "按十进制值四舍五入", "", ""},
+                 "）时不给出数据；DN325 不是标准公称尺寸，不给出数据"},
+            {"舍入", "", "", "按十进制值四舍五入"},
         }};
 }
 

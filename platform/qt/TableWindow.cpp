@@ -4,6 +4,7 @@
 #include "ModalObserver.h"
 #include "Native.h"
 #include "TableItemModel.h"
+#include "WindowPlacement.h"
 #include "Wnd.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -26,12 +26,10 @@ namespace platform {
 namespace {
 
 constexpr QSize kFirstSize(640, 420);
-constexpr int kGapToDialog = 8;      // px between the dialog and the window beside it
 constexpr int kMeasuredRows = 1000;  // the latest rows that set the columns' widths at first
 constexpr int kMaxColumnWidth = 360; // px; a longer text is cut, its tooltip shows it whole
 constexpr int kHeaderPadding = 12;   // px beside a column title, so that titles do not touch
 constexpr int kRowPadding = 6;       // px above and below a row's text together
-constexpr int kMinWidthBeside = 420; // narrower than this, the window may cover the dialog
 
 // Rows a little taller than the text, so that full-width brackets and CJK glyphs of
 // neighbouring rows do not touch.
@@ -334,48 +332,10 @@ void TableWidget::Refresh() {
     }
 }
 
-// Beside the dialog, on the side with room (the right one first), narrowed to the wider side
-// if need be; where even that does not fit, it covers the dialog's edge at the screen's edge.
-// Its frame is taken to be the dialog's: the window system draws both alike, and it tells a
-// window's frame only once the window is on the screen.
 void TableWidget::PlaceBeside(const QWidget* owner) {
-    if (!owner) {
-        return;
+    if (owner) {
+        PlaceBesideDialog(*this, *owner);
     }
-    const QWidget* dialog = owner->window();
-    const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
-    if (!screen) {
-        return;
-    }
-    const QRect room = screen->availableGeometry();
-    const QRect dialogFrame = dialog->frameGeometry();
-    const QMargins frame(dialog->geometry().left() - dialogFrame.left(),
-                         dialog->geometry().top() - dialogFrame.top(),
-                         dialogFrame.right() - dialog->geometry().right(),
-                         dialogFrame.bottom() - dialog->geometry().bottom());
-    const int frameX = frame.left() + frame.right();
-    const int frameY = frame.top() + frame.bottom();
-
-    const int rightRoom = room.right() - dialogFrame.right() - kGapToDialog;
-    const int leftRoom = dialogFrame.left() - room.left() - kGapToDialog;
-    int width = this->width() + frameX; // all with the frame from here on
-    const bool right = rightRoom >= width || rightRoom >= leftRoom;
-    const int side = right ? rightRoom : leftRoom;
-    if (side < width && side >= kMinWidthBeside) {
-        width = side;
-    }
-    int x;
-    if (side >= width) {
-        x = right ? dialogFrame.right() + 1 + kGapToDialog
-                  : dialogFrame.left() - kGapToDialog - width;
-    } else {
-        x = right ? room.right() + 1 - width : room.left();
-    }
-    const int height = this->height() + frameY;
-    const int y =
-        std::clamp(dialogFrame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - height));
-    setGeometry(std::max(x, room.left()) + frame.left(), y + frame.top(), width - frameX,
-                height - frameY);
 }
 
 class QtTableWindow : public TableWindow {

@@ -2,6 +2,7 @@
 
 #include "ModalObserver.h"
 #include "Native.h"
+#include "WindowPlacement.h"
 #include "Wnd.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -22,9 +22,8 @@
 namespace platform {
 namespace {
 
-constexpr QSize kFirstSize(780, 460);
-constexpr int kGapToDialog = 8;      // px between the dialog and the window beside it
-constexpr int kMaxColumnWidth = 420; // wider texts wrap
+constexpr QSize kFirstSize(720, 440);
+constexpr int kMaxColumnWidth = 280; // wider texts wrap
 
 // A read-only table whose copy key copies the whole selection, not only the current cell.
 class CopyingTable : public QTableWidget {
@@ -69,8 +68,13 @@ CopyingTable* MakeTable(const TextTable& table, QWidget* parent) {
     for (int c = 0; c < view->columnCount(); ++c) {
         view->setColumnWidth(c, std::min(view->columnWidth(c), kMaxColumnWidth));
     }
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->resizeRowsToContents();
+    // The last column takes the room that is left and wraps its texts, so that the table fits
+    // the window's width; rows keep the height of their wrapped texts.
+    if (view->columnCount() > 0) {
+        view->horizontalHeader()->setSectionResizeMode(view->columnCount() - 1,
+                                                       QHeaderView::Stretch);
+    }
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return view;
 }
 
@@ -102,25 +106,6 @@ public:
         layout->addWidget(m_tabs);
         layout->addLayout(buttons);
         resize(kFirstSize);
-    }
-
-    void PlaceBeside(const QWidget* owner) {
-        if (owner == nullptr) {
-            return;
-        }
-        const QRect frame = owner->frameGeometry();
-        QRect place(frame.topRight() + QPoint(kGapToDialog, 0), frameGeometry().size());
-        if (const QScreen* screen = owner->screen()) {
-            const QRect room = screen->availableGeometry();
-            if (!room.contains(place)) {
-                place.moveTopLeft(frame.topLeft() + QPoint(40, 40));
-            }
-            place.moveRight(std::min(place.right(), room.right()));
-            place.moveBottom(std::min(place.bottom(), room.bottom()));
-            place.moveLeft(std::max(place.left(), room.left()));
-            place.moveTop(std::max(place.top(), room.top()));
-        }
-        move(place.topLeft());
     }
 
 protected:
@@ -176,7 +161,9 @@ public:
         const bool opens = !m_widget->isVisible();
         if (opens) {
             m_widget->show();
-            m_widget->PlaceBeside(m_owner); // once shown, its frame is known
+            if (m_owner) {
+                PlaceBesideDialog(*m_widget, *m_owner); // once shown, its frame is known
+            }
         }
         m_widget->raise();
         m_widget->activateWindow();

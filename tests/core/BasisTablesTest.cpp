@@ -115,8 +115,9 @@ TEST(DuctBasis, TablesComeFromTheDataTheToolUses) {
     EXPECT_EQ(constants.rows[2][2], "0.15");
 
     const BasisTable& formulas = Find(tables, "工程数据的公式");
-    EXPECT_EQ(formulas.rows[0][3], "2");
-    EXPECT_NE(formulas.rows[4][1].find("Re < 2000"), std::string::npos);
+    EXPECT_EQ(formulas.columns[3], "公式");
+    EXPECT_EQ(formulas.rows[0][2], "2");
+    EXPECT_NE(formulas.rows[4][3].find("Re < 2000"), std::string::npos);
 }
 
 } // namespace
