@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -78,10 +79,39 @@ bool MatchesNumberGrammar(std::string_view s) {
     return i == n;
 }
 
+#ifdef _WIN32
+// mingw-w64's conversions round correctly, as the C library's do elsewhere, but read the
+// decimal point of the C runtime's current locale: the checked text gets that point for its '.'.
+std::string WithLocalePoint(const char* text) {
+    const char* point = std::localeconv()->decimal_point;
+    std::string out;
+    for (const char* p = text; *p; ++p) {
+        if (*p == '.') {
+            out += point;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+double ToDouble(const char* text) {
+    return __mingw_strtod(WithLocalePoint(text).c_str(), nullptr);
+}
+float ToFloat(const char* text) {
+    return __mingw_strtof(WithLocalePoint(text).c_str(), nullptr);
+}
+#else
 locale_t CLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
     return c;
 }
+double ToDouble(const char* text) {
+    return strtod_l(text, nullptr, CLocale());
+}
+float ToFloat(const char* text) {
+    return strtof_l(text, nullptr, CLocale());
+}
+#endif
 
 std::optional<std::string> NumberBody(std::string_view text) {
     std::optional<std::string> ascii = NormalizeNumberText(text);
@@ -145,14 +175,13 @@ namespace {
 
 // Converts a checked number text with the C library, in the C locale whatever the user's is.
 // A value beyond the type's range is not a number; an underflow keeps its tiny value.
-template <class T, T (*Convert)(const char*, char**, locale_t)>
-std::optional<T> ParseAs(std::string_view text) {
+template <class T, T (*Convert)(const char*)> std::optional<T> ParseAs(std::string_view text) {
     const std::optional<std::string> body = NumberBody(text);
     if (!body) {
         return std::nullopt;
     }
     errno = 0;
-    const T value = Convert(body->c_str(), nullptr, CLocale());
+    const T value = Convert(body->c_str());
     if (errno == ERANGE && std::isinf(value)) {
         return std::nullopt;
     }
@@ -162,10 +191,10 @@ std::optional<T> ParseAs(std::string_view text) {
 } // namespace
 
 std::optional<double> ParseDouble(std::string_view text) {
-    return ParseAs<double, strtod_l>(text);
+    return ParseAs<double, ToDouble>(text);
 }
 std::optional<float> ParseFloat(std::string_view text) {
-    return ParseAs<float, strtof_l>(text);
+    return ParseAs<float, ToFloat>(text);
 }
 
 } // namespace platform

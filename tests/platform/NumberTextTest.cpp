@@ -101,12 +101,20 @@ TEST(NumberText, ShownNumbersReadBack) {
     }
 }
 
-// A user's locale with a decimal comma changes nothing: ./test provides such a locale.
+// A user's locale with a decimal comma changes nothing: ./test provides such a locale; Windows
+// has its own built in, under its own name.
+#ifdef _WIN32
+constexpr const char* kCommaLocale = "German_Germany.1252";
+#else
+constexpr const char* kCommaLocale = "de_DE.UTF-8";
+#endif
 TEST(NumberText, IgnoresTheUsersLocale) {
+#ifndef _WIN32
     if (!std::getenv("LOCPATH")) {
         GTEST_SKIP() << "no comma-decimal locale prepared";
     }
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+#endif
+    ASSERT_NE(std::setlocale(LC_ALL, kCommaLocale), nullptr);
     char printed[16];
     std::snprintf(printed, sizeof printed, "%.1f", 0.5);
     ASSERT_STREQ(printed, "0,5") << "the locale should use a decimal comma";
