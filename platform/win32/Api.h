@@ -1,0 +1,183 @@
+#pragma once
+
+// The Win32 calls of the Windows backend, on plain C++ types.
+//
+// The platform's own headers and <windows.h> define the same names (BOOL, HICON, TRUE,
+// WM_PAINT, SendMessage ...), so no source includes both: the sources in api/ include
+// <windows.h> and this header only, the rest of the backend includes the platform's headers and
+// this one. Handles cross as void*, texts as UTF-8; the API itself is called in UTF-16.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace w32 {
+
+using Window = void*;     // HWND
+using IconHandle = void*; // HICON
+using Dc = void*;         // HDC
+using Param = std::intptr_t;
+
+std::wstring Wide(std::string_view utf8);
+std::string Utf8(std::wstring_view utf16);
+
+// ---- Dialog templates, as the dialog manager reads them ----------------------------------
+
+enum class Item {
+    PushButton,
+    DefPushButton,
+    RadioButton,
+    CheckBox,
+    GroupBox,
+    Text,
+    Edit,
+    ListBox,
+    Icon
+};
+
+namespace mark { // a control's style
+inline constexpr unsigned Group = 1u << 0;
+inline constexpr unsigned TabStop = 1u << 1;
+inline constexpr unsigned Disabled = 1u << 2;
+inline constexpr unsigned Border = 1u << 3;
+inline constexpr unsigned Right = 1u << 4;
+inline constexpr unsigned Center = 1u << 5;
+inline constexpr unsigned VCenter = 1u << 6;
+inline constexpr unsigned AutoHScroll = 1u << 7;
+inline constexpr unsigned VScroll = 1u << 8;
+inline constexpr unsigned Notify = 1u << 9;
+inline constexpr unsigned NoIntegralHeight = 1u << 10;
+inline constexpr unsigned StaticEdge = 1u << 11;
+inline constexpr unsigned NoPrefix = 1u << 12;
+} // namespace mark
+
+namespace frame { // a dialog's style
+inline constexpr unsigned Popup = 1u << 0;
+inline constexpr unsigned Visible = 1u << 1;
+inline constexpr unsigned Caption = 1u << 2;
+inline constexpr unsigned SysMenu = 1u << 3;
+inline constexpr unsigned ModalFrame = 1u << 4;
+inline constexpr unsigned MinimizeBox = 1u << 5;
+inline constexpr unsigned MaximizeBox = 1u << 6;
+inline constexpr unsigned AppWindow = 1u << 7;
+} // namespace frame
+
+struct ItemSpec {
+    int id;
+    Item kind;
+    std::string caption; // Icon: unused, iconId names the resource
+    unsigned iconId;
+    short x, y, cx, cy;
+    unsigned marks;
+};
+
+struct DialogSpec {
+    unsigned frame;
+    short x, y, cx, cy;
+    std::string font;
+    int pointSize;
+    std::string title;
+    std::vector<ItemSpec> items; // in tab order
+};
+
+// The in-memory DLGTEMPLATE (not the extended form) for the spec, as 16-bit words.
+std::vector<std::uint16_t> BuildTemplate(const DialogSpec& spec);
+
+// What a running dialog tells the platform.
+class DialogEvents {
+public:
+    // WM_INITDIALOG: true lets the dialog manager focus the first tab stop.
+    virtual bool OnInit(Window dialog) = 0;
+    // WM_COMMAND, WM_SYSCOMMAND, WM_PAINT, WM_CLOSE, WM_QUERYDRAGICON. False leaves the message
+    // to the dialog manager's default.
+    virtual bool OnMessage(unsigned message, Param wParam, Param lParam, Param& result) = 0;
+    // A step posted by PostScriptStep, once no input waits in the queue before it.
+    virtual void OnScriptStep(Param token) = 0;
+
+protected:
+    ~DialogEvents() = default;
+};
+
+// Runs the dialog with the system's dialog manager until EndModal; -1 when it cannot be created.
+Param RunModal(const DialogSpec& spec, Window owner, DialogEvents& events);
+void EndModal(Window dialog, int result);
+Param DefaultProc(Window window, unsigned message, Param wParam, Param lParam);
+
+// ---- Windows and controls ------------------------------------------------------------------
+
+Window Child(Window dialog, int id);
+int ControlId(Window control);
+Window FocusedWindow();
+bool IsChildOf(Window parent, Window window);
+void FocusControl(Window dialog, Window control); // as the dialog manager moves the focus
+void SelectAllText(Window edit);
+std::string Text(Window window);
+void SetText(Window window, std::string_view utf8);
+bool IsEnabled(Window window);
+bool IsVisible(Window window);
+bool IsMinimized(Window window);
+bool IsChecked(Window button);
+void ClientSize(Window window, int& width, int& height);
+int SystemMetric(int index);
+
+void ListClear(Window list);
+int ListAdd(Window list, std::string_view utf8); // index, or -1
+int ListCount(Window list);
+std::string ListItem(Window list, int index);
+
+// ---- Icons and painting ----------------------------------------------------------------------
+
+struct IconPair {
+    IconHandle large = nullptr; // the system's icon size (SM_CXICON)
+    IconHandle small = nullptr; // its small icon size (SM_CXSMICON)
+};
+// From the program's own icon resource; empty when it has none with this id.
+IconPair LoadModuleIcon(unsigned id);
+// From the bytes of an ICO file.
+IconPair IconFromIco(const unsigned char* data, std::size_t size);
+void DestroyIcons(const IconPair& icons);
+void SetWindowIcon(Window window, IconHandle icon, bool big);
+IconHandle StaticIcon(Window control);
+void SetStaticIcon(Window control, IconHandle icon);
+
+struct PaintSession;
+PaintSession* BeginPaint(Window window, Dc& dc);
+void EndPaint(PaintSession* session);
+bool DrawIcon(Dc dc, int x, int y, IconHandle icon);
+
+// ---- System menu, message boxes, the program ----------------------------------------------
+
+struct MenuEntry {
+    bool separator;
+    bool grayed;
+    unsigned id;
+    std::string text;
+};
+std::vector<MenuEntry> SystemMenuEntries(Window window);
+void AppendSystemMenu(Window window, const MenuEntry& entry);
+
+Window ActiveWindow();
+void MessageBoxOk(Window owner, std::string_view text, std::string_view caption);
+std::string ProgramFileName(); // the .exe's file name without folder and extension
+int MessageLoop();
+// Moves this thread, before it has any window, to a desktop of its own: there the active window
+// and the keyboard focus belong to this program alone, whatever else runs beside it.
+bool UsePrivateDesktop();
+
+// ---- Input as a person gives it, through the thread's message queue -------------------------
+
+// A left click at the control's centre.
+void PostClick(Window control);
+// A typed character, as the keyboard's translation (or an input method's commit) delivers it.
+void PostChar(Window target, char16_t unit);
+// A key pressed and released, with Shift held or not.
+enum class Key { Enter, Escape, Tab, Space };
+void PostKey(Window dialog, Window target, Key key, bool shift);
+void PostSelectAll(Window edit);
+void PostPaste(Window edit, std::string_view utf8); // through the clipboard
+void PostSysCommand(Window dialog, unsigned code);
+void PostScriptStep(Window dialog, Param token);
+
+} // namespace w32

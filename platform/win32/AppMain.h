@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The program's name for captions: its file name without directory and extension.
+std::string ProgramName(const char* argv0);
+
+// Names the application object when it has no name, calls its start-up hook, and runs a
+// message loop only when the hook asks for one.
+int RunApplication(int& argc, char** argv, const std::string& appName);
+
+} // namespace platform

@@ -1,0 +1,182 @@
+#include "Dialog.h"
+
+#include "Api.h"
+#include "Icons.h"
+#include "ModalObserver.h"
+#include "Native.h"
+#include "Resources.h"
+#include "StartupProbe.h"
+#include "TemplateSpec.h"
+#include "WinApp.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A modal run of one dialog: what the system's dialog manager reports, handed to the dialog's
+// message map.
+class DialogRun final : public w32::DialogEvents {
+public:
+    DialogRun(CDialog& dialog, const DialogTemplate& tmpl) : m_dialog(dialog), m_template(tmpl) {}
+
+    bool OnInit(w32::Window hwnd) override {
+        platform::NativeWindow& native = m_dialog.AttachNative();
+        native.hwnd = hwnd;
+        native.dialogTemplate = &m_template;
+        native.systemMenuRead = false;
+        native.systemMenu = CMenu();
+        FillIcons(hwnd);
+        const BOOL focusFirst = m_dialog.OnInitDialog();
+        ShowAppendedMenuItems(native);
+        if (platform::ModalObserver* observer = platform::CurrentModalObserver()) {
+            observer->DialogOpened(m_dialog);
+        }
+        return focusFirst != FALSE;
+    }
+
+    bool OnMessage(unsigned message, w32::Param wParam, w32::Param lParam,
+                   w32::Param& result) override {
+        platform::NativeWindow& native = m_dialog.AttachNative();
+        switch (message) {
+        case WM_PAINT: {
+            platform::ReportFirstPaint();
+            const bool outer = native.painting;
+            native.painting = true;
+            m_dialog.SendMessage(WM_PAINT, 0, 0);
+            native.painting = outer;
+            return true;
+        }
+        case WM_QUERYDRAGICON: {
+            LRESULT icon = 0;
+            if (!m_dialog.RouteMessage(WM_QUERYDRAGICON, 0, 0, &icon) || !icon) {
+                return false;
+            }
+            result = reinterpret_cast<w32::Param>(reinterpret_cast<HICON>(icon)->icons.large);
+            return true;
+        }
+        default:
+            result = m_dialog.SendMessage(message, static_cast<WPARAM>(wParam), lParam);
+            return true;
+        }
+    }
+
+    void OnScriptStep(w32::Param token) override;
+
+private:
+    // The icon controls show the icon the program's resources hold for them.
+    void FillIcons(w32::Window hwnd) const;
+    static void ShowAppendedMenuItems(platform::NativeWindow& native);
+
+    CDialog& m_dialog;
+    const DialogTemplate& m_template;
+};
+
+} // namespace
+
+void DialogRun::OnScriptStep(w32::Param token) {
+    if (platform::ModalObserver* observer = platform::CurrentModalObserver()) {
+        observer->StepPosted(m_dialog, token);
+    }
+}
+
+void DialogRun::FillIcons(w32::Window hwnd) const {
+    for (const ControlTemplate& c : m_template.controls) {
+        if (c.kind != ControlKind::Icon) {
+            continue;
+        }
+        const UINT id = static_cast<UINT>(std::strtoul(c.caption ? c.caption : "", nullptr, 10));
+        w32::Window control = w32::Child(hwnd, c.id);
+        if (control && !w32::StaticIcon(control)) {
+            if (platform::IconData* icon = platform::LoadIconResource(id)) {
+                w32::SetStaticIcon(control, icon->icons.large);
+            }
+        }
+    }
+}
+
+void DialogRun::ShowAppendedMenuItems(platform::NativeWindow& native) {
+    if (!native.systemMenuRead) {
+        return;
+    }
+    const auto& items = native.systemMenu.Items();
+    for (; native.systemItemsShown < items.size(); ++native.systemItemsShown) {
+        const CMenu::Item& item = items[native.systemItemsShown];
+        w32::AppendSystemMenu(native.hwnd, {(item.flags & MF_SEPARATOR) != 0,
+                                            (item.flags & (MF_GRAYED | MF_DISABLED)) != 0, item.id,
+                                            item.text.str()});
+    }
+}
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
+
+CDialog::~CDialog() = default;
+
+const MessageMap* CDialog::GetThisMessageMap() {
+    static const MessageMap map{&CWnd::GetThisMessageMap,
+                                {
+                                    msg::Command(IDOK, &CDialog::OnOK),
+                                    msg::Command(IDCANCEL, &CDialog::OnCancel),
+                                }};
+    return &map;
+}
+
+INT_PTR CDialog::DoModal() {
+    const DialogTemplate* tmpl = platform::FindDialogTemplate(m_templateId);
+    if (!tmpl) {
+        return -1;
+    }
+    // A dialog without a parent is owned by the main window, so that it stays above it.
+    CWnd* owner = m_parent;
+    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd != this) {
+        owner = AfxGetApp()->m_pMainWnd;
+    }
+    w32::Window ownerWindow = owner && owner->Native() ? owner->Native()->hwnd : nullptr;
+
+    m_running = true;
+    m_result = 0;
+    DialogRun run(*this, *tmpl);
+    const w32::Param status = w32::RunModal(platform::SpecFor(*tmpl), ownerWindow, run);
+    const bool opened = Native() && Native()->hwnd;
+    m_running = false;
+    if (opened) {
+        if (platform::ModalObserver* observer = platform::CurrentModalObserver()) {
+            observer->DialogEnded(*this);
+        }
+        platform::NativeWindow& native = AttachNative();
+        native.hwnd = nullptr;
+        native.dialogTemplate = nullptr;
+    }
+    return status == -1 ? -1 : m_result;
+}
+
+void CDialog::EndDialog(int result) {
+    m_result = result;
+    m_running = false;
+    if (Native() && Native()->hwnd) {
+        w32::EndModal(Native()->hwnd, result);
+    }
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE)) {
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) {
+        // Closing a dialog is its cancel command.
+        return SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+    return CWnd::DefWindowProc(message, wParam, lParam);
+}

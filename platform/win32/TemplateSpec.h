@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Api.h"
+#include "DialogTemplate.h"
+
+namespace platform {
+// The template as the system's dialog manager takes it.
+w32::DialogSpec SpecFor(const DialogTemplate& tmpl);
+} // namespace platform

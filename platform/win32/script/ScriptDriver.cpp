@@ -1,0 +1,285 @@
+#include "ScriptDriver.h"
+
+#include "Api.h"
+#include "Dialog.h"
+#include "DialogTemplate.h"
+#include "Native.h"
+#include "Resources.h"
+#include "WinTypes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+
+namespace platform {
+namespace {
+
+// A control id or system command: decimal or 0x-prefixed hexadecimal, nothing else.
+bool ParseNumber(const std::string& word, long& value) {
+    if (word.empty()) {
+        return false;
+    }
+    const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+    const char* begin = word.c_str() + (hex ? 2 : 0);
+    char* end = nullptr;
+    value = std::strtol(begin, &end, hex ? 16 : 10);
+    return end && *end == '\0' && end != begin && value >= 0 && value <= 0xFFFF;
+}
+
+struct KeyName {
+    const char* name;
+    w32::Key key;
+    bool shift;
+};
+const KeyName kKeys[] = {
+    {"Enter", w32::Key::Enter, false}, {"Escape", w32::Key::Escape, false},
+    {"Tab", w32::Key::Tab, false},     {"Shift+Tab", w32::Key::Tab, true},
+    {"Space", w32::Key::Space, false},
+};
+
+// A text this long is pasted, as a person would, rather than typed key by key.
+constexpr std::size_t kPasteAbove = 256;
+
+w32::Window WindowOf(CDialog& dialog) {
+    return dialog.Native() ? dialog.Native()->hwnd : nullptr;
+}
+
+const ControlTemplate* ControlById(const DialogTemplate& tmpl, long id) {
+    if (id == static_cast<WORD>(IDC_STATIC)) {
+        return nullptr;
+    }
+    for (const ControlTemplate& c : tmpl.controls) {
+        if (c.id == id) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+// Types as a person would: every character as the keyboard (or, beyond ASCII, an input method)
+// delivers it to the field. Control characters have no key that types them: they type nothing,
+// as on the other platforms.
+void Type(w32::Window edit, const std::string& utf8) {
+    const std::wstring text = w32::Wide(utf8);
+    if (text.size() > kPasteAbove) {
+        w32::PostPaste(edit, utf8);
+        return;
+    }
+    for (const wchar_t c : text) {
+        if (c < 0x20 || c == 0x7F) {
+            continue;
+        }
+        w32::PostChar(edit, static_cast<char16_t>(c));
+    }
+}
+
+} // namespace
+
+ScriptDriver::ScriptDriver(std::istream& in, std::ostream& out, std::ostream& err)
+    : m_in(in), m_out(out), m_err(err) {}
+
+void ScriptDriver::DialogOpened(CDialog& dialog) {
+    const w32::Window window = WindowOf(dialog);
+    m_open.push_back({&dialog, window ? w32::Text(window) : std::string()});
+    if (m_open.size() > 1) {
+        m_out << "open=" << m_open.back().title << std::endl;
+    }
+    PostStep();
+}
+
+void ScriptDriver::DialogEnded(CDialog& dialog) {
+    auto it = std::find_if(m_open.begin(), m_open.end(),
+                           [&](const Open& o) { return o.dialog == &dialog; });
+    if (it == m_open.end()) {
+        return;
+    }
+    if (!m_endOfInput) {
+        m_out << "end=" << it->title << std::endl;
+    }
+    m_open.erase(it);
+    if (!m_open.empty()) {
+        PostStep(); // the dialog below goes on
+    }
+}
+
+void ScriptDriver::MessageShown(const std::string& text) {
+    std::string shown;
+    for (char c : text) {
+        if (c == '\n') {
+            shown += "\\n";
+        } else {
+            shown += c;
+        }
+    }
+    m_out << "message=" << shown << std::endl;
+}
+
+void ScriptDriver::PostStep() {
+    if (!m_open.empty()) {
+        if (w32::Window window = WindowOf(*m_open.back().dialog)) {
+            w32::PostScriptStep(window, ++m_token);
+        }
+    }
+}
+
+void ScriptDriver::StepPosted(CDialog& dialog, long long token) {
+    if (token != m_token || m_open.empty() || m_open.back().dialog != &dialog ||
+        !dialog.IsRunning()) {
+        return; // a step left over from before another dialog opened or closed
+    }
+    const DialogTemplate* tmpl = FindDialogTemplate(dialog.TemplateId());
+    while (tmpl) {
+        if (m_endOfInput) {
+            dialog.EndDialog(IDCANCEL); // input ended with the dialog open: close it quietly
+            return;
+        }
+        std::string line;
+        if (!std::getline(m_in, line)) {
+            m_endOfInput = true;
+            continue;
+        }
+        ++m_lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') {
+            continue;
+        }
+        Perform(dialog, *tmpl, line);
+        break;
+    }
+    if (dialog.IsRunning() && !m_open.empty() && m_open.back().dialog == &dialog) {
+        PostStep();
+    }
+}
+
+void ScriptDriver::Reject(const std::string& why) {
+    m_out.flush();
+    m_err << "line " << m_lineNumber << ": " << why << std::endl;
+    std::_Exit(2);
+}
+
+void ScriptDriver::Perform(CDialog& dialog, const DialogTemplate& tmpl, const std::string& line) {
+    const w32::Window window = WindowOf(dialog);
+    const auto space = line.find(' ');
+    const std::string action = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+
+    auto controlFrom = [&](const std::string& word) -> const ControlTemplate& {
+        long id = 0;
+        if (!ParseNumber(word, id)) {
+            Reject("not a control id: '" + word + "'");
+        }
+        const ControlTemplate* c = ControlById(tmpl, id);
+        if (!c) {
+            Reject("no control " + word + " in this dialog");
+        }
+        return *c;
+    };
+    auto noArguments = [&] {
+        if (!rest.empty()) {
+            Reject("'" + action + "' takes nothing after it");
+        }
+    };
+
+    if (action == "type") {
+        const auto blank = rest.find(' ');
+        const ControlTemplate& c = controlFrom(rest.substr(0, blank));
+        const std::string text = blank == std::string::npos ? "" : rest.substr(blank + 1);
+        if (c.kind != ControlKind::Edit) {
+            Reject("control " + std::to_string(c.id) + " is not an edit field");
+        }
+        const w32::Window edit = w32::Child(window, c.id);
+        if (!edit || !w32::IsEnabled(edit)) {
+            return;
+        }
+        w32::PostClick(edit);
+        w32::PostSelectAll(edit);
+        if (text.empty()) {
+            w32::PostChar(edit, u'\b'); // Backspace deletes the selection
+        } else {
+            Type(edit, text);
+        }
+    } else if (action == "click") {
+        const ControlTemplate& c = controlFrom(rest);
+        const w32::Window control = w32::Child(window, c.id);
+        if (control && w32::IsEnabled(control) && w32::IsVisible(control)) {
+            w32::PostClick(control);
+        }
+    } else if (action == "key") {
+        const KeyName* key = nullptr;
+        for (const KeyName& k : kKeys) {
+            if (rest == k.name) {
+                key = &k;
+            }
+        }
+        if (!key) {
+            Reject("unknown key '" + rest + "'");
+        }
+        w32::Window focus = w32::FocusedWindow();
+        if (!w32::IsChildOf(window, focus)) {
+            focus = window;
+        }
+        w32::PostKey(window, focus, key->key, key->shift);
+    } else if (action == "close") {
+        noArguments();
+        w32::PostSysCommand(window, SC_CLOSE); // what the close box sends
+    } else if (action == "sys") {
+        long code = 0;
+        if (!ParseNumber(rest, code)) {
+            Reject("not a system command: '" + rest + "'");
+        }
+        dialog.SendMessage(WM_SYSCOMMAND, static_cast<WPARAM>(code), 0);
+    } else if (action == "show") {
+        noArguments();
+        Show(dialog, tmpl);
+    } else {
+        Reject("unknown action '" + action + "'");
+    }
+}
+
+void ScriptDriver::Show(CDialog& dialog, const DialogTemplate& tmpl) {
+    const w32::Window window = WindowOf(dialog);
+    std::vector<const ControlTemplate*> fields, marks;
+    for (const ControlTemplate& c : tmpl.controls) {
+        if (c.id == IDC_STATIC) {
+            continue;
+        }
+        if (c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox) {
+            fields.push_back(&c);
+        } else if (c.kind == ControlKind::AutoRadioButton || c.kind == ControlKind::AutoCheckBox) {
+            if (w32::IsChecked(w32::Child(window, c.id))) {
+                marks.push_back(&c);
+            }
+        }
+    }
+    auto byId = [](const ControlTemplate* a, const ControlTemplate* b) { return a->id < b->id; };
+    std::sort(fields.begin(), fields.end(), byId);
+    std::sort(marks.begin(), marks.end(), byId);
+
+    for (const ControlTemplate* c : fields) {
+        const w32::Window control = w32::Child(window, c->id);
+        m_out << c->id << '=';
+        if (c->kind == ControlKind::Edit) {
+            m_out << w32::Text(control);
+        } else {
+            const int count = w32::ListCount(control);
+            for (int i = 0; i < count; ++i) {
+                m_out << (i ? "|" : "") << w32::ListItem(control, i);
+            }
+        }
+        m_out << '\n';
+    }
+    m_out << "marked=";
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        m_out << (i ? " " : "") << marks[i]->id;
+    }
+    m_out << '\n';
+    const w32::Window focus = w32::FocusedWindow();
+    const ControlTemplate* focused =
+        w32::IsChildOf(window, focus) ? ControlById(tmpl, w32::ControlId(focus)) : nullptr;
+    m_out << "focus=" << (focused ? std::to_string(focused->id) : std::string("none")) << std::endl;
+}
+
+} // namespace platform

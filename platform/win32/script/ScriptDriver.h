@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ModalObserver.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class CDialog;
+struct DialogTemplate;
+
+namespace platform {
+
+// Runs a program's dialogs from a scenario on Windows: one user action a line on the input,
+// what a person would see on the output (docs/scenario-driver.md). Each action is put into the
+// dialog's message queue as the input a person gives (clicks, keys, typed characters), and the
+// next line is read inside the dialog manager's own loop once that input has been handled.
+class ScriptDriver : public ModalObserver {
+public:
+    ScriptDriver(std::istream& in, std::ostream& out, std::ostream& err);
+
+    void DialogOpened(CDialog& dialog) override;
+    void DialogEnded(CDialog& dialog) override;
+    void MessageShown(const std::string& text) override;
+    void StepPosted(CDialog& dialog, long long token) override;
+
+private:
+    struct Open {
+        CDialog* dialog;
+        std::string title;
+    };
+    void PostStep();
+    void Perform(CDialog& dialog, const DialogTemplate& tmpl, const std::string& line);
+    void Show(CDialog& dialog, const DialogTemplate& tmpl);
+    [[noreturn]] void Reject(const std::string& why);
+
+    std::istream& m_in;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    std::vector<Open> m_open;
+    long long m_token = 0; // only the step posted last is taken
+    int m_lineNumber = 0;
+    bool m_endOfInput = false;
+};
+
+} // namespace platform

@@ -1,0 +1,40 @@
+// The scenario driver's entry on Windows: the program's own dialogs, driven by actions on
+// standard input.
+
+#include "Api.h"
+#include "AppMain.h"
+#include "ModalObserver.h"
+#include "ScriptDriver.h"
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    // The protocol is UTF-8 bytes with plain line feeds, both ways.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::ios::sync_with_stdio(false);
+
+    // Drivers run side by side (ctest -j) would take the focus from each other on one desktop.
+    if (!std::getenv("HVAC_SCRIPT_ON_DESKTOP")) {
+        w32::UsePrivateDesktop();
+    }
+
+    platform::ScriptDriver driver(std::cin, std::cout, std::cerr);
+    platform::SetModalObserver(&driver);
+
+    // Captions name the program itself, not its driver.
+    std::string name = platform::ProgramName(argv[0]);
+    const std::string suffix = "-script";
+    if (name.size() > suffix.size() && name.ends_with(suffix)) {
+        name.erase(name.size() - suffix.size());
+    }
+    const int status = platform::RunApplication(argc, argv, name);
+    platform::SetModalObserver(nullptr);
+    return status;
+}
