@@ -1,0 +1,11 @@
+# Sourced by ./test: cross-builds the Windows programs (mingw-w64) into build/windows and runs
+# their suite under Wine there, in a private Wine prefix inside that folder.
+
+# hvac_windows_suite ROOT [CTEST-ARGS...]
+hvac_windows_suite() {
+    local root="$1"
+    shift
+    echo "== the Windows build, its suite under Wine" >&2
+    hvac_build "$root" build/windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/Toolchain-mingw64.cmake"
+    (cd "$root/build/windows" && ctest --output-on-failure -j"$(nproc)" "$@")
+}
