@@ -23,6 +23,7 @@ function(add_windows_program_resources name icon)
     set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
 endfunction()
 
+add_subdirectory(engineering)
 add_subdirectory(platform/win32)
 add_subdirectory(shell)
 add_subdirectory(water)

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,12 +173,93 @@ bool UsePrivateDesktop();
 void PostClick(Window control);
 // A typed character, as the keyboard's translation (or an input method's commit) delivers it.
 void PostChar(Window target, char16_t unit);
-// A key pressed and released, with Shift held or not.
-enum class Key { Enter, Escape, Tab, Space };
-void PostKey(Window dialog, Window target, Key key, bool shift);
+// A key pressed and released with the modifiers held: a virtual-key code ('A'..'Z' for letters).
+namespace key {
+inline constexpr unsigned Enter = 0x0D, Escape = 0x1B, Tab = 0x09, Space = 0x20, F1 = 0x70;
+}
+inline constexpr unsigned kShift = 1, kControl = 2;
+void PostKey(Window dialog, Window target, unsigned virtualKey, unsigned modifiers);
 void PostSelectAll(Window edit);
 void PostPaste(Window edit, std::string_view utf8); // through the clipboard
 void PostSysCommand(Window dialog, unsigned code);
 void PostScriptStep(Window dialog, Param token);
+
+// ---- Keys, edits, tooltips --------------------------------------------------------------------
+
+struct AcceleratorKey {
+    unsigned modifiers; // kShift | kControl, and kAlt
+    unsigned virtualKey;
+    unsigned command;
+};
+inline constexpr unsigned kAlt = 4;
+// Keys that the dialog turns into WM_COMMAND before the focused control sees them, in the
+// dialog manager's own loop; an empty table removes them.
+void SetDialogAccelerators(Window dialog, std::vector<AcceleratorKey> table);
+
+bool IsEditControl(Window window);
+bool EditCanUndo(Window edit);
+void EditUndo(Window edit); // the edit control's one undo step, which a second call takes back
+
+// The text for the tooltip of a control (item: the list-box item under the pointer, or -1).
+using TipSource = std::function<std::string(int item)>;
+// A tooltip on the control, also while it is disabled; worked out each time it shows.
+void SetControlTip(Window dialog, Window control, bool listBox, TipSource source);
+void RemoveDialogTips(Window dialog);
+
+// ---- Clipboard and files --------------------------------------------------------------------
+
+bool SetClipboardUtf8(std::string_view text);
+struct SaveOutcome {
+    bool ok;
+    bool writing;       // it failed while writing, not when making the file
+    std::string reason; // the system's words
+};
+enum class PathIs { File, Folder, InMissingFolder, Other };
+PathIs PathKind(const std::string& pathUtf8);
+SaveOutcome SaveAtomically(const std::string& pathUtf8, std::string_view bytes);
+// The system's file dialogs: the chosen path, or empty when cancelled.
+std::string AskSavePath(Window owner, const std::string& title, const std::string& suggested,
+                        const std::string& filterLabel, const std::string& pattern);
+std::string AskOpenPath(Window owner, const std::string& title, const std::string& filterLabel,
+                        const std::string& pattern);
+
+// ---- A modeless window of list views: tabs of tables above, buttons below -----------------
+
+class ListWindowEvents {
+public:
+    virtual int ColumnCount(int tab) const = 0;
+    virtual std::string ColumnTitle(int tab, int column) const = 0;
+    virtual int RowCount(int tab) const = 0;
+    virtual std::string CellText(int tab, int row, int column) const = 0;
+    virtual void ButtonPressed(int index) = 0;
+    // A key on the list, with its modifiers; the selected rows, ascending.
+    virtual void KeyPressed(int tab, unsigned virtualKey, unsigned modifiers,
+                            const std::vector<int>& selected) = 0;
+
+protected:
+    ~ListWindowEvents() = default;
+};
+
+class ListWindow {
+public:
+    // tabs: one name a table; a single table needs no tab. Nothing shows until Show().
+    ListWindow(Window owner, const std::string& title, std::vector<std::string> tabs,
+               std::vector<std::string> buttons, ListWindowEvents& events);
+    ~ListWindow();
+    ListWindow(const ListWindow&) = delete;
+    ListWindow& operator=(const ListWindow&) = delete;
+
+    void Show();
+    bool IsShown() const;
+    void Hide();
+    void Reload(bool scrollToEnd); // the current table's rows and columns anew
+    void EnableButton(int index, bool enabled);
+    int CurrentTab() const;
+
+    struct State;
+
+private:
+    State* m_state;
+};
 
 } // namespace w32

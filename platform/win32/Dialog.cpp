@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr WORD kEditChanged = 0x0300; // EN_CHANGE
+
 // A modal run of one dialog: what the system's dialog manager reports, handed to the dialog's
 // message map.
 class DialogRun final : public w32::DialogEvents {
@@ -25,6 +27,8 @@ public:
         native.dialogTemplate = &m_template;
         native.systemMenuRead = false;
         native.systemMenu = CMenu();
+        native.editUndone.clear();
+        native.tips.clear();
         FillIcons(hwnd);
         const BOOL focusFirst = m_dialog.OnInitDialog();
         ShowAppendedMenuItems(native);
@@ -54,6 +58,12 @@ public:
             result = reinterpret_cast<w32::Param>(reinterpret_cast<HICON>(icon)->icons.large);
             return true;
         }
+        case WM_COMMAND:
+            if (HIWORD(static_cast<WPARAM>(wParam)) == kEditChanged && !native.undoing) {
+                native.editUndone.erase(LOWORD(static_cast<WPARAM>(wParam))); // typed anew
+            }
+            result = m_dialog.SendMessage(message, static_cast<WPARAM>(wParam), lParam);
+            return true;
         default:
             result = m_dialog.SendMessage(message, static_cast<WPARAM>(wParam), lParam);
             return true;
@@ -155,6 +165,76 @@ void CDialog::EndDialog(int result) {
     if (Native() && Native()->hwnd) {
         w32::EndModal(Native()->hwnd, result);
     }
+}
+
+void CDialog::SetAccelerators(std::vector<Accelerator> table) {
+    if (!Native() || !Native()->hwnd) {
+        return;
+    }
+    std::vector<w32::AcceleratorKey> keys;
+    for (const Accelerator& a : table) {
+        const unsigned modifiers = ((a.modifiers & FSHIFT) ? w32::kShift : 0) |
+                                   ((a.modifiers & FCONTROL) ? w32::kControl : 0) |
+                                   ((a.modifiers & FALT) ? w32::kAlt : 0);
+        keys.push_back({modifiers, a.key, a.command});
+    }
+    w32::SetDialogAccelerators(Native()->hwnd, std::move(keys));
+}
+
+namespace {
+
+// The focused edit field of a running dialog that the user can type into, and its id.
+w32::Window FocusedEdit(const CDialog& dialog, int& id) {
+    platform::NativeWindow* native = dialog.Native();
+    if (!native || !native->hwnd || !native->dialogTemplate) {
+        return nullptr;
+    }
+    const w32::Window focus = w32::FocusedWindow();
+    if (!w32::IsChildOf(native->hwnd, focus) || !w32::IsEditControl(focus) ||
+        !w32::IsEnabled(focus)) {
+        return nullptr;
+    }
+    id = w32::ControlId(focus);
+    for (const ControlTemplate& c : native->dialogTemplate->controls) {
+        if (c.id == id && (c.style & cs::Disabled)) {
+            return nullptr;
+        }
+    }
+    return focus;
+}
+
+// An edit control keeps one step, which undoing again takes back: the first undo is the undo,
+// the next one the redo.
+bool StepFocusedEdit(const CDialog& dialog, bool redo) {
+    int id = 0;
+    const w32::Window edit = FocusedEdit(dialog, id);
+    if (!edit || !w32::EditCanUndo(edit)) {
+        return false;
+    }
+    platform::NativeWindow& native = *dialog.Native();
+    const bool undone = native.editUndone.count(id) != 0;
+    if (undone != redo) {
+        return false;
+    }
+    native.undoing = true;
+    w32::EditUndo(edit);
+    native.undoing = false;
+    if (redo) {
+        native.editUndone.erase(id);
+    } else {
+        native.editUndone[id] = true;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CDialog::UndoFocusedEdit() {
+    return StepFocusedEdit(*this, false);
+}
+
+bool CDialog::RedoFocusedEdit() {
+    return StepFocusedEdit(*this, true);
 }
 
 BOOL CDialog::OnInitDialog() {

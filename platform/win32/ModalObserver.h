@@ -15,6 +15,8 @@ public:
     virtual void MessageShown(const std::string& text) = 0;
     // A step the observer posted to the dialog, taken inside the dialog's own message loop.
     virtual void StepPosted(CDialog& dialog, long long token) = 0;
+    // A modeless window (a companion of the dialog) was shown.
+    virtual void WindowShown(const std::string& title) { (void)title; }
 
 protected:
     ~ModalObserver() = default;

@@ -7,6 +7,7 @@
 #include "Menu.h"
 
 #include <cstddef>
+#include <map>
 
 namespace platform {
 
@@ -25,6 +26,12 @@ struct NativeWindow {
     CMenu systemMenu;
     bool systemMenuRead = false;
     std::size_t systemItemsShown = 0;
+
+    // Edit fields whose one undo step has been taken, so that the next is a redo; by id.
+    std::map<int, bool> editUndone;
+    bool undoing = false; // while the platform itself undoes or redoes
+
+    std::map<int, w32::TipSource> tips; // the tooltips' texts, by control id
 };
 
 struct IconData {

@@ -1,6 +1,7 @@
 #include "Wnd.h"
 
 #include "Api.h"
+#include "CString.h"
 #include "DataExchange.h"
 #include "Menu.h"
 #include "Native.h"
@@ -54,6 +55,36 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate) {
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
     return dx.Failed() ? FALSE : TRUE;
+}
+
+namespace {
+w32::Window EditOf(const platform::NativeWindow* native, int id) {
+    if (!native || !native->hwnd || !native->dialogTemplate) {
+        return nullptr;
+    }
+    for (const ControlTemplate& c : native->dialogTemplate->controls) {
+        if (c.id == id && id != IDC_STATIC && c.kind == ControlKind::Edit) {
+            return w32::Child(native->hwnd, id);
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+void CWnd::SetDlgItemText(int id, LPCTSTR text) {
+    if (w32::Window edit = EditOf(m_native.get(), id)) {
+        w32::SetText(edit, text ? text : "");
+    }
+}
+
+int CWnd::GetDlgItemText(int id, CString& text) const {
+    const w32::Window edit = EditOf(m_native.get(), id);
+    text = edit ? CString(w32::Text(edit).c_str()) : CString();
+    return static_cast<int>(text.str().size());
+}
+
+void CWnd::GetWindowText(CString& text) const {
+    text = m_native && m_native->hwnd ? CString(w32::Text(m_native->hwnd).c_str()) : CString();
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL revert) {

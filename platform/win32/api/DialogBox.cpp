@@ -4,11 +4,12 @@
 #include "Win32.h"
 
 namespace w32 {
+bool HandleTipNotify(NMHDR* header); // Extras.cpp
 namespace {
 
 // Private messages of the dialog procedure.
 constexpr UINT kScriptStep = WM_APP + 1; // wParam: the step's token
-constexpr UINT kShiftState = WM_APP + 2; // wParam: 1 Shift held, 0 released
+constexpr UINT kModifiers = WM_APP + 2;  // wParam: kShift | kControl held, 0 released
 constexpr UINT_PTR kStepTimer = 0x5C01;  // a step waiting for its dialog to be shown
 constexpr const wchar_t* kWaitingStep = L"hvac.waiting-step";
 
@@ -119,6 +120,8 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     }
     case WM_DESTROY:
         RemovePropW(hwnd, kWaitingStep);
+        RemoveDialogTips(hwnd);
+        SetDialogAccelerators(hwnd, {});
         return FALSE;
     case WM_TIMER:
         if (wParam != kStepTimer) {
@@ -148,14 +151,17 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         events->OnScriptStep(static_cast<Param>(wParam));
         return TRUE;
     }
-    case kShiftState: {
+    case kModifiers: {
         BYTE keys[256];
         if (GetKeyboardState(keys)) {
-            keys[VK_SHIFT] = keys[VK_LSHIFT] = wParam ? 0x80 : 0;
+            keys[VK_SHIFT] = keys[VK_LSHIFT] = (wParam & kShift) ? 0x80 : 0;
+            keys[VK_CONTROL] = keys[VK_LCONTROL] = (wParam & kControl) ? 0x80 : 0;
             SetKeyboardState(keys);
         }
         return TRUE;
     }
+    case WM_NOTIFY:
+        return HandleTipNotify(reinterpret_cast<NMHDR*>(lParam)) ? TRUE : FALSE;
     default:
         return FALSE;
     }
@@ -251,34 +257,19 @@ void PostChar(Window target, char16_t unit) {
     PostMessageW(static_cast<HWND>(target), WM_CHAR, unit, 1);
 }
 
-void PostKey(Window dialog, Window target, Key key, bool shift) {
-    UINT vk = VK_RETURN;
-    switch (key) {
-    case Key::Enter:
-        vk = VK_RETURN;
-        break;
-    case Key::Escape:
-        vk = VK_ESCAPE;
-        break;
-    case Key::Tab:
-        vk = VK_TAB;
-        break;
-    case Key::Space:
-        vk = VK_SPACE;
-        break;
-    }
+void PostKey(Window dialog, Window target, unsigned vk, unsigned modifiers) {
     HWND d = static_cast<HWND>(dialog);
     HWND t = static_cast<HWND>(target ? target : dialog);
     const UINT scan = MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
     const LPARAM down = 1 | (static_cast<LPARAM>(scan) << 16);
     const LPARAM up = down | (1L << 30) | (1L << 31);
-    if (shift) {
-        PostMessageW(d, kShiftState, 1, 0);
+    if (modifiers) {
+        PostMessageW(d, kModifiers, modifiers, 0);
     }
     PostMessageW(t, WM_KEYDOWN, vk, down);
     PostMessageW(t, WM_KEYUP, vk, up);
-    if (shift) {
-        PostMessageW(d, kShiftState, 0, 0);
+    if (modifiers) {
+        PostMessageW(d, kModifiers, 0, 0);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "DialogTemplate.h"
 #include "Native.h"
 #include "Resources.h"
+#include "ScriptActions.h"
+#include "ToolTip.h"
 #include "WinTypes.h"
 
 #include <algorithm>
@@ -29,14 +31,29 @@ bool ParseNumber(const std::string& word, long& value) {
 
 struct KeyName {
     const char* name;
-    w32::Key key;
-    bool shift;
+    unsigned key;
+    unsigned modifiers;
 };
 const KeyName kKeys[] = {
-    {"Enter", w32::Key::Enter, false}, {"Escape", w32::Key::Escape, false},
-    {"Tab", w32::Key::Tab, false},     {"Shift+Tab", w32::Key::Tab, true},
-    {"Space", w32::Key::Space, false},
+    {"Enter", w32::key::Enter, 0},  {"Escape", w32::key::Escape, 0},
+    {"Tab", w32::key::Tab, 0},      {"Shift+Tab", w32::key::Tab, w32::kShift},
+    {"Space", w32::key::Space, 0},  {"Ctrl+Z", 'Z', w32::kControl},
+    {"Ctrl+Y", 'Y', w32::kControl}, {"Ctrl+Shift+Z", 'Z', w32::kControl | w32::kShift},
+    {"Ctrl+R", 'R', w32::kControl}, {"F1", w32::key::F1, 0},
 };
+
+// A text on one output line: a line break written as the two characters \n.
+std::string Escaped(const std::string& text) {
+    std::string shown;
+    for (char c : text) {
+        if (c == '\n') {
+            shown += "\\n";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
 
 // A text this long is pasted, as a person would, rather than typed key by key.
 constexpr std::size_t kPasteAbove = 256;
@@ -80,6 +97,7 @@ ScriptDriver::ScriptDriver(std::istream& in, std::ostream& out, std::ostream& er
     : m_in(in), m_out(out), m_err(err) {}
 
 void ScriptDriver::DialogOpened(CDialog& dialog) {
+    m_anyOpened = true;
     const w32::Window window = WindowOf(dialog);
     m_open.push_back({&dialog, window ? w32::Text(window) : std::string()});
     if (m_open.size() > 1) {
@@ -104,15 +122,11 @@ void ScriptDriver::DialogEnded(CDialog& dialog) {
 }
 
 void ScriptDriver::MessageShown(const std::string& text) {
-    std::string shown;
-    for (char c : text) {
-        if (c == '\n') {
-            shown += "\\n";
-        } else {
-            shown += c;
-        }
-    }
-    m_out << "message=" << shown << std::endl;
+    m_out << "message=" << Escaped(text) << std::endl;
+}
+
+void ScriptDriver::WindowShown(const std::string& title) {
+    m_out << "window=" << title << std::endl;
 }
 
 void ScriptDriver::PostStep() {
@@ -157,6 +171,9 @@ void ScriptDriver::StepPosted(CDialog& dialog, long long token) {
 void ScriptDriver::Reject(const std::string& why) {
     m_out.flush();
     m_err << "line " << m_lineNumber << ": " << why << std::endl;
+    if (m_onReject) {
+        m_onReject();
+    }
     std::_Exit(2);
 }
 
@@ -221,7 +238,7 @@ void ScriptDriver::Perform(CDialog& dialog, const DialogTemplate& tmpl, const st
         if (!w32::IsChildOf(window, focus)) {
             focus = window;
         }
-        w32::PostKey(window, focus, key->key, key->shift);
+        w32::PostKey(window, focus, key->key, key->modifiers);
     } else if (action == "close") {
         noArguments();
         w32::PostSysCommand(window, SC_CLOSE); // what the close box sends
@@ -234,6 +251,19 @@ void ScriptDriver::Perform(CDialog& dialog, const DialogTemplate& tmpl, const st
     } else if (action == "show") {
         noArguments();
         Show(dialog, tmpl);
+    } else if (action == "tip") {
+        const auto blank = rest.find(' ');
+        const ControlTemplate& c = controlFrom(rest.substr(0, blank));
+        long item = -1;
+        if (blank != std::string::npos) {
+            if (c.kind != ControlKind::ListBox || !ParseNumber(rest.substr(blank + 1), item)) {
+                Reject("'tip' takes an item number only after a list box");
+            }
+        }
+        m_out << "tip=" << Escaped(ToolTipText(dialog, c.id, static_cast<int>(item))) << std::endl;
+    } else if (const ScriptAction* programAction = FindScriptAction(dialog, action)) {
+        (*programAction)(rest, [this](const std::string& printed) { m_out << printed << '\n'; });
+        m_out.flush();
     } else {
         Reject("unknown action '" + action + "'");
     }

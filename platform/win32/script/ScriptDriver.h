@@ -23,6 +23,13 @@ public:
     void DialogEnded(CDialog& dialog) override;
     void MessageShown(const std::string& text) override;
     void StepPosted(CDialog& dialog, long long token) override;
+    void WindowShown(const std::string& title) override;
+
+    // Called after a rejected line's message instead of the exit with status 2; it must not
+    // return.
+    void SetRejectionHandler(void (*handler)()) { m_onReject = handler; }
+    // Whether any dialog opened: the system may fail to make one (under Wine, now and then).
+    bool AnyDialogOpened() const { return m_anyOpened; }
 
 private:
     struct Open {
@@ -41,6 +48,8 @@ private:
     long long m_token = 0; // only the step posted last is taken
     int m_lineNumber = 0;
     bool m_endOfInput = false;
+    bool m_anyOpened = false;
+    void (*m_onReject)() = nullptr;
 };
 
 } // namespace platform

@@ -36,5 +36,10 @@ int main(int argc, char** argv) {
     }
     const int status = platform::RunApplication(argc, argv, name);
     platform::SetModalObserver(nullptr);
+    // No dialog at all, and no line read: the system could not make the window. Status 3 says
+    // so, so that a run can be repeated as it stands.
+    if (!driver.AnyDialogOpened()) {
+        return 3;
+    }
     return status;
 }

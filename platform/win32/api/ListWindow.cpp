@@ -1,0 +1,290 @@
+// A modeless window beside a dialog: list views in report style (one a tab) whose cells are
+// asked for only when they are drawn, and a row of buttons below.
+
+#include "Api.h"
+#include "Win32.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace w32 {
+
+struct ListWindow::State {
+    HWND owner = nullptr;
+    HWND window = nullptr;
+    HWND tabs = nullptr;
+    HWND list = nullptr;
+    std::vector<HWND> buttons;
+    std::vector<char> enabled; // each button's, kept until the window exists
+    std::wstring title;
+    std::vector<std::string> tabNames;
+    std::vector<std::string> buttonTexts;
+    ListWindowEvents* events = nullptr;
+    std::wstring cell; // the text the list view reads after a notification returns
+
+    int Tab() const { return tabs ? TabCtrl_GetCurSel(tabs) : 0; }
+    void Create();
+    void Layout() const;
+    void Load(bool scrollToEnd);
+    std::vector<int> Selected() const;
+};
+
+namespace {
+
+constexpr int kListId = 101;
+constexpr int kTabsId = 102;
+constexpr int kFirstButtonId = 200;
+constexpr const wchar_t* kClassName = L"HvacListWindow";
+
+unsigned HeldKeys() {
+    unsigned held = 0;
+    if (GetKeyState(VK_SHIFT) < 0)
+        held |= kShift;
+    if (GetKeyState(VK_CONTROL) < 0)
+        held |= kControl;
+    if (GetKeyState(VK_MENU) < 0)
+        held |= kAlt;
+    return held;
+}
+
+LRESULT CALLBACK ListWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* state = reinterpret_cast<ListWindow::State*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    switch (message) {
+    case WM_NCCREATE:
+        SetWindowLongPtrW(
+            hwnd, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+        break;
+    case WM_SIZE:
+        if (state) {
+            state->Layout();
+        }
+        return 0;
+    case WM_CLOSE:
+        ShowWindow(hwnd, SW_HIDE); // closing only hides it
+        return 0;
+    case WM_COMMAND:
+        if (state && HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) >= kFirstButtonId) {
+            state->events->ButtonPressed(LOWORD(wParam) - kFirstButtonId);
+            return 0;
+        }
+        break;
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (!state) {
+            break;
+        }
+        if (header->idFrom == kTabsId && header->code == TCN_SELCHANGE) {
+            state->Load(false);
+            return 0;
+        }
+        if (header->idFrom != kListId) {
+            break;
+        }
+        if (header->code == LVN_GETDISPINFOW) {
+            auto* info = reinterpret_cast<NMLVDISPINFOW*>(lParam);
+            if (info->item.mask & LVIF_TEXT) {
+                state->cell = Wide(
+                    state->events->CellText(state->Tab(), info->item.iItem, info->item.iSubItem));
+                lstrcpynW(info->item.pszText, state->cell.c_str(), info->item.cchTextMax);
+            }
+            return 0;
+        }
+        if (header->code == LVN_KEYDOWN) {
+            auto* key = reinterpret_cast<NMLVKEYDOWN*>(lParam);
+            state->events->KeyPressed(state->Tab(), key->wVKey, HeldKeys(), state->Selected());
+            return 0;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void RegisterClassOnce() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    INITCOMMONCONTROLSEX init{sizeof init, ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES};
+    InitCommonControlsEx(&init);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = ListWindowProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kClassName;
+    RegisterClassExW(&wc);
+    registered = true;
+}
+
+} // namespace
+
+void ListWindow::State::Create() {
+    RegisterClassOnce();
+    HINSTANCE module = GetModuleHandleW(nullptr);
+    // Beside the dialog, on its right where the screen has room, else on its left.
+    RECT at{};
+    GetWindowRect(owner, &at);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = 640, height = std::max<int>(at.bottom - at.top, 360);
+    int x = at.right + 8;
+    if (x + width > work.right) {
+        x = std::max<int>(work.left, at.left - width - 8);
+    }
+    window = CreateWindowExW(0, kClassName, title.c_str(), WS_OVERLAPPEDWINDOW, x, at.top, width,
+                             height, owner, nullptr, module, this);
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(owner, WM_GETFONT, 0, 0));
+    auto child = [&](const wchar_t* cls, const wchar_t* text, DWORD style, int id) {
+        HWND h =
+            CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 10, 10, window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), module, nullptr);
+        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        return h;
+    };
+    if (tabNames.size() > 1) {
+        tabs = child(WC_TABCONTROLW, L"", WS_CLIPSIBLINGS, kTabsId);
+        for (std::size_t i = 0; i < tabNames.size(); ++i) {
+            std::wstring name = Wide(tabNames[i]);
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = name.data();
+            TabCtrl_InsertItem(tabs, static_cast<int>(i), &item);
+        }
+    }
+    list = CreateWindowExW(
+        WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0, 0,
+        10, 10, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)), module, nullptr);
+    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    for (std::size_t i = 0; i < buttonTexts.size(); ++i) {
+        buttons.push_back(child(L"BUTTON", Wide(buttonTexts[i]).c_str(), WS_TABSTOP | BS_PUSHBUTTON,
+                                kFirstButtonId + static_cast<int>(i)));
+        EnableWindow(buttons.back(), enabled[i]);
+    }
+    Layout();
+}
+
+void ListWindow::State::Layout() const {
+    RECT r{};
+    GetClientRect(window, &r);
+    constexpr int kGap = 8, kButtonHeight = 26, kButtonWidth = 96;
+    const int listBottom = r.bottom - kButtonHeight - 2 * kGap;
+    int top = kGap;
+    if (tabs) {
+        MoveWindow(tabs, kGap, kGap, r.right - 2 * kGap, 28, TRUE);
+        top += 30;
+    }
+    MoveWindow(list, kGap, top, r.right - 2 * kGap, std::max(0, listBottom - top), TRUE);
+    int x = r.right - kGap - static_cast<int>(buttons.size()) * (kButtonWidth + kGap) + kGap;
+    for (HWND b : buttons) {
+        MoveWindow(b, x, r.bottom - kGap - kButtonHeight, kButtonWidth, kButtonHeight, TRUE);
+        x += kButtonWidth + kGap;
+    }
+}
+
+void ListWindow::State::Load(bool scrollToEnd) {
+    const int tab = Tab();
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    while (ListView_DeleteColumn(list, 0)) {
+    }
+    const int columns = events->ColumnCount(tab);
+    const int rows = events->RowCount(tab);
+    for (int c = 0; c < columns; ++c) {
+        std::wstring heading = Wide(events->ColumnTitle(tab, c));
+        // As wide as the widest of the heading and the first rows.
+        int width = ListView_GetStringWidth(list, heading.c_str());
+        for (int r = 0; r < std::min(rows, 200); ++r) {
+            const std::wstring text = Wide(events->CellText(tab, r, c));
+            width = std::max(width, ListView_GetStringWidth(list, text.c_str()));
+        }
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        column.pszText = heading.data();
+        column.cx = width + 16;
+        column.iSubItem = c;
+        ListView_InsertColumn(list, c, &column);
+    }
+    ListView_SetItemCountEx(list, rows, LVSICF_NOSCROLL);
+    if (scrollToEnd && rows > 0) {
+        ListView_EnsureVisible(list, rows - 1, FALSE);
+    }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+std::vector<int> ListWindow::State::Selected() const {
+    std::vector<int> rows;
+    for (int i = ListView_GetNextItem(list, -1, LVNI_SELECTED); i >= 0;
+         i = ListView_GetNextItem(list, i, LVNI_SELECTED)) {
+        rows.push_back(i);
+    }
+    return rows;
+}
+
+ListWindow::ListWindow(Window owner, const std::string& title, std::vector<std::string> tabs,
+                       std::vector<std::string> buttons, ListWindowEvents& events)
+    : m_state(new State) {
+    m_state->owner = static_cast<HWND>(owner);
+    m_state->title = Wide(title);
+    m_state->tabNames = std::move(tabs);
+    m_state->buttonTexts = std::move(buttons);
+    m_state->enabled.assign(m_state->buttonTexts.size(), 1);
+    m_state->events = &events;
+}
+
+ListWindow::~ListWindow() {
+    if (m_state->window) {
+        DestroyWindow(m_state->window);
+    }
+    delete m_state;
+}
+
+void ListWindow::Show() {
+    if (!m_state->window) {
+        m_state->Create();
+        m_state->Load(true);
+    }
+    ShowWindow(m_state->window, SW_SHOWNA);
+    SetWindowPos(m_state->window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool ListWindow::IsShown() const {
+    return m_state->window && IsWindowVisible(m_state->window);
+}
+
+void ListWindow::Hide() {
+    if (m_state->window) {
+        ShowWindow(m_state->window, SW_HIDE);
+    }
+}
+
+void ListWindow::Reload(bool scrollToEnd) {
+    if (m_state->window) {
+        m_state->Load(scrollToEnd);
+    }
+}
+
+void ListWindow::EnableButton(int index, bool enabled) {
+    if (index < 0 || index >= static_cast<int>(m_state->enabled.size())) {
+        return;
+    }
+    m_state->enabled[index] = enabled;
+    if (index < static_cast<int>(m_state->buttons.size())) {
+        EnableWindow(m_state->buttons[index], enabled);
+    }
+}
+
+} // namespace w32
+
+namespace w32 {
+int ListWindow::CurrentTab() const {
+    return m_state->Tab();
+}
+} // namespace w32
