@@ -23,6 +23,9 @@ function(add_windows_program_resources name icon)
     set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
 endfunction()
 
+set(nlohmann_json_DIR ${PROJECT_SOURCE_DIR}/cmake/windows CACHE PATH "nlohmann-json for the Windows build")
+set(CMAKE_FIND_PACKAGE_PREFER_CONFIG ON)
+
 add_subdirectory(engineering)
 add_subdirectory(platform/win32)
 add_subdirectory(shell)

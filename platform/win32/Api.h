@@ -176,6 +176,7 @@ void PostChar(Window target, char16_t unit);
 // A key pressed and released with the modifiers held: a virtual-key code ('A'..'Z' for letters).
 namespace key {
 inline constexpr unsigned Enter = 0x0D, Escape = 0x1B, Tab = 0x09, Space = 0x20, F1 = 0x70;
+inline constexpr unsigned Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28;
 }
 inline constexpr unsigned kShift = 1, kControl = 2;
 void PostKey(Window dialog, Window target, unsigned virtualKey, unsigned modifiers);
@@ -222,6 +223,29 @@ std::string AskSavePath(Window owner, const std::string& title, const std::strin
                         const std::string& filterLabel, const std::string& pattern);
 std::string AskOpenPath(Window owner, const std::string& title, const std::string& filterLabel,
                         const std::string& pattern);
+
+// Files as the calculation files and the recovery journal need them. Failures say which step
+// failed (kind) with the system's words (reason).
+enum class FileStep { None, Missing, Folder, NotAFile, TooLarge, Open, Read, Write };
+struct FileOutcome {
+    FileStep failed = FileStep::None;
+    std::string reason;
+    std::string bytes;
+};
+FileOutcome ReadFileBytes(const std::string& pathUtf8, std::size_t maxBytes);
+FileOutcome AppendFileBytes(const std::string& pathUtf8, std::string_view bytes);
+bool IsFolder(const std::string& pathUtf8);
+bool MakeFolders(const std::string& pathUtf8);
+void RemoveFolderTree(const std::string& pathUtf8);
+// A handle on the file that no other process can open while it is held; nullptr when another
+// holds it or it cannot be made.
+void* LockFileExclusively(const std::string& pathUtf8);
+void UnlockFile(void* lock);
+std::string EnvironmentText(const char* name); // empty when unset
+void SetEnvironmentText(const char* name, const std::string& utf8);
+std::string TemporaryFolder();
+// The program's command line after its own name, in UTF-8.
+std::vector<std::string> ProgramArguments();
 
 // ---- A modeless window of list views: tabs of tables above, buttons below -----------------
 

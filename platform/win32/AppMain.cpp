@@ -19,6 +19,7 @@ int RunApplication(int&, char**, const std::string& appName) {
     if (theApp->m_appName.empty()) {
         theApp->m_appName = appName;
     }
+    theApp->SetArguments(w32::ProgramArguments());
     int status = 0;
     if (theApp->InitInstance()) {
         status = theApp->Run();

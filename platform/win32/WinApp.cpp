@@ -42,6 +42,21 @@ HICON CWinApp::LoadIcon(UINT id) const {
 
 void CWinApp::OnHelp() {}
 
+void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL) {
+    if (!flag && m_strFileName.IsEmpty()) {
+        m_strFileName = param;
+    }
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
+    for (std::size_t i = 0; i < m_arguments.size(); ++i) {
+        const std::string& argument = m_arguments[i];
+        // Only '-' marks an option, as on the other platforms: '/' may start a path there.
+        const bool flag = argument.size() > 1 && argument[0] == '-';
+        info.ParseParam(argument.c_str() + (flag ? 1 : 0), flag, i + 1 == m_arguments.size());
+    }
+}
+
 CWinApp* AfxGetApp() {
     return g_app;
 }

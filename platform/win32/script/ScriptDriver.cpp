@@ -208,15 +208,31 @@ void ScriptDriver::Perform(CDialog& dialog, const DialogTemplate& tmpl, const st
             Reject("control " + std::to_string(c.id) + " is not an edit field");
         }
         const w32::Window edit = w32::Child(window, c.id);
-        if (!edit || !w32::IsEnabled(edit)) {
+        if (!edit) {
             return;
         }
-        w32::PostClick(edit);
-        w32::PostSelectAll(edit);
-        if (text.empty()) {
-            w32::PostChar(edit, u'\b'); // Backspace deletes the selection
-        } else {
-            Type(edit, text);
+        if (w32::IsEnabled(edit)) {
+            w32::PostClick(edit);
+            w32::PostSelectAll(edit);
+            if (text.empty()) {
+                w32::PostChar(edit, u'\b'); // Backspace deletes the selection
+            } else {
+                Type(edit, text);
+            }
+            return;
+        }
+        // A disabled field takes no click: Ctrl+A and the text reach the focused control.
+        const w32::Window focus = w32::FocusedWindow();
+        if (w32::IsChildOf(window, focus)) {
+            if (w32::IsEditControl(focus)) {
+                w32::PostSelectAll(focus);
+            }
+            Type(focus, text);
+        }
+    } else if (action == "text") {
+        const w32::Window focus = w32::FocusedWindow();
+        if (w32::IsChildOf(window, focus)) {
+            Type(focus, rest);
         }
     } else if (action == "click") {
         const ControlTemplate& c = controlFrom(rest);

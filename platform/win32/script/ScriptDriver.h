@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModalObserver.h"
+#include "ScriptStateHome.h"
 
 #include <iosfwd>
 #include <string>
@@ -44,6 +45,7 @@ private:
     std::istream& m_in;
     std::ostream& m_out;
     std::ostream& m_err;
+    ScriptStateHome m_stateHome; // never the user's state folder
     std::vector<Open> m_open;
     long long m_token = 0; // only the step posted last is taken
     int m_lineNumber = 0;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The scenario driver's state folder (%LOCALAPPDATA% for the program): the one the environment
+// names in HVAC_SCRIPT_STATE_HOME, to share between runs, or else a fresh one for this run
+// alone, removed at the end, so that the driver's runs never touch the user's.
+class ScriptStateHome {
+public:
+    ScriptStateHome();
+    ~ScriptStateHome();
+    ScriptStateHome(const ScriptStateHome&) = delete;
+    ScriptStateHome& operator=(const ScriptStateHome&) = delete;
+
+private:
+    std::string m_own; // the fresh folder, when this run has one
+};
+
+} // namespace platform
