@@ -32,6 +32,8 @@ add_subdirectory(shell)
 add_subdirectory(water)
 add_subdirectory(duct)
 
+add_subdirectory(packaging/windows)
+
 if(HVAC_BUILD_TESTS)
     enable_testing()
     add_subdirectory(tests/windows)

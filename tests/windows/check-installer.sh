@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# check-installer.sh PREFIX INSTALLER ZIP — the Windows package under Wine: the zip holds both
+# programs; the installer (run silently, as an administrator's deployment would) puts both into
+# Program Files with their Start-menu shortcuts and the uninstaller's entry; each program starts
+# from its shortcut; the uninstaller takes every file, shortcut and registry entry away again.
+set -euo pipefail
+prefix="$1"
+installer="$2"
+zip="$3"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+run() { bash "$here/wine-run.sh" "$prefix" "$@"; }
+run_for() { # run_for SECONDS EXE ARGS...: with a time limit
+    local seconds="$1"
+    shift
+    timeout "$seconds" bash "$here/wine-run.sh" "$prefix" "$@"
+}
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+folder="$prefix/drive_c/Program Files/HVAC Calculators"
+menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/暖通计算工具"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\HvacCalculators'
+shortcuts=("Tolvane 水管管径计算" "Merrisk 风管规格计算" "卸载 暖通计算工具")
+
+# The zip: both programs and the licence, nothing else.
+listed="$(unzip -Z1 "$zip" | sort | tr '\n' ' ')"
+[ "$listed" = "LICENSE Merrisk.exe Tolvane.exe " ] || fail "the zip holds: $listed"
+
+# A run before this one may have stopped half-way.
+rm -rf "$folder" "$menu"
+
+run_for 120 "$installer" /S || fail "the installer failed"
+for exe in Tolvane.exe Merrisk.exe Uninstall.exe; do
+    [ -f "$folder/$exe" ] || fail "$exe was not installed"
+done
+for name in "${shortcuts[@]}"; do
+    [ -f "$menu/$name.lnk" ] || fail "no Start-menu shortcut '$name'"
+done
+run reg query "$key" >/dev/null 2>&1 || fail "no uninstaller entry in the registry"
+
+# Each program starts from its shortcut: the installed file runs, and is ended here.
+for program in Tolvane Merrisk; do
+    lnk="$(ls "$menu/$program "*.lnk)"
+    (timeout 60 bash "$here/wine-run.sh" "$prefix" start /unix "$lnk" >/dev/null 2>&1 &)
+    started=0
+    for _ in $(seq 100); do
+        if pgrep -f "HVAC Calculators.$program.exe" >/dev/null; then
+            started=1
+            break
+        fi
+        sleep 0.1
+    done
+    [ "$started" = 1 ] || fail "$program did not start from its shortcut"
+    run taskkill /F /IM "$program.exe" >/dev/null 2>&1 || true
+done
+
+# The uninstaller hands over to a copy of itself and returns; the copy takes everything away.
+run_for 120 "C:\\Program Files\\HVAC Calculators\\Uninstall.exe" /S || fail "the uninstaller failed"
+for _ in $(seq 100); do
+    [ -e "$folder" ] || [ -e "$menu" ] || break
+    sleep 0.1
+done
+[ ! -e "$folder" ] || fail "the program folder is still there: $(ls "$folder")"
+[ ! -e "$menu" ] || fail "the Start-menu folder is still there"
+! run reg query "$key" >/dev/null 2>&1 || fail "the uninstaller's registry entry is still there"
+echo "installed, started from the shortcuts and uninstalled cleanly"
