@@ -182,8 +182,11 @@ int ActionGenerator::Control() {
 unsigned ActionGenerator::SystemCommand(bool mayEnd) {
     const std::uint8_t how = Byte();
     const unsigned low = Byte() & 0xF;
-    if (how < 96) {
+    if (how < 80) {
         return 0x10 | low; // the About item's command
+    }
+    if (how < 96) {
+        return 0x30 | low; // the record's
     }
     if (how < 224) {
         return kPlatformCommands[how % std::size(kPlatformCommands)] | low;

@@ -51,6 +51,7 @@ public:
         std::erase(m_open, &dialog);
     }
     void MessageShown(const std::string& text) override { m_driver.MessageShown(text); }
+    void WindowShown(const std::string& title) override { m_driver.WindowShown(title); }
 
     CDialog* Top() const { return m_open.empty() ? nullptr : m_open.back(); }
 
@@ -68,7 +69,8 @@ bool TakesFocus(ControlKind kind) {
 // No button, field or list lies under the point: a right-click there is on the background.
 bool OnBackground(const platform::DialogWindow& window, QPoint at) {
     for (const platform::ControlInfo& c : window.Controls()) {
-        if (TakesFocus(c.kind) && c.widget->isVisible() && c.widget->geometry().contains(at)) {
+        const QRect area(c.widget->mapTo(&window, QPoint(0, 0)), c.widget->size());
+        if (TakesFocus(c.kind) && c.widget->isVisible() && area.contains(at)) {
             return false;
         }
     }
@@ -214,13 +216,13 @@ private:
             QTest::keyClick(menu, Qt::Key_Escape);
             break;
         case MenuChoice::Mnemonic: {
-            // The one enabled item with this mnemonic is chosen; none, or several, choose nothing.
+            // The one item with this mnemonic is chosen if it is enabled; where several share
+            // it, the key only moves between them.
             const std::string mark = std::string("&") + a.letter;
             int matches = 0;
             for (std::size_t i = 0; i < record.items.size(); ++i) {
-                if (record.items[i].enabled &&
-                    record.items[i].text.find(mark) != std::string::npos) {
-                    record.expected = static_cast<int>(i);
+                if (record.items[i].text.find(mark) != std::string::npos) {
+                    record.expected = record.items[i].enabled ? static_cast<int>(i) : -1;
                     ++matches;
                 }
             }

@@ -62,7 +62,8 @@ DriverOutput ParseDriverOutput(std::string_view text) {
         }
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end + 1);
-        if (StartsWith(line, "message=") || StartsWith(line, "open=") || StartsWith(line, "end=")) {
+        if (StartsWith(line, "message=") || StartsWith(line, "open=") || StartsWith(line, "end=") ||
+            StartsWith(line, "window=")) {
             if (inShow) {
                 Broken("driver output", "an event inside a show: '" + std::string(line) + "'");
             }

@@ -18,7 +18,7 @@ struct Shown {
 };
 
 struct DriverOutput {
-    std::vector<std::string> events; // "message=…", "open=…", "end=…", in order
+    std::vector<std::string> events; // "message=…", "open=…", "end=…", "window=…", in order
     std::optional<Shown> shown;
 };
 

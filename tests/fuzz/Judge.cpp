@@ -57,6 +57,7 @@ std::vector<MenuItem> Judge::SystemMenu() const {
     if (!m_aboutOpen) {
         items.push_back({"", true, 0});
         items.push_back({m_rules.AboutTitle() + "(&A)...", true, 0x0010});
+        items.push_back({"计算记录(&R)...", true, 0x0030});
     }
     return items;
 }
@@ -65,6 +66,8 @@ Judge::Resolved Judge::System(unsigned code, bool about) const {
     switch (code & 0xFFF0) {
     case 0x0010:
         return {about ? Effect::None : Effect::OpenAbout};
+    case 0x0030:
+        return {about ? Effect::None : Effect::ShowRecord};
     case SC_CLOSE:
         return {Effect::End};
     case SC_MINIMIZE:
@@ -364,6 +367,13 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
     case Effect::OpenAbout:
         events.push_back({"open=" + m_rules.AboutTitle(),
                           "every system command 0x10..0x1F opens the About box"});
+        break;
+    case Effect::ShowRecord:
+        if (!m_recordShown) {
+            events.push_back({"window=计算记录 - " + m_rules.MainTitle(),
+                              "the record window shows when first asked for"});
+        }
+        m_recordShown = true;
         break;
     case Effect::Minimize:
         m_mainMinimized = true;

@@ -30,6 +30,7 @@ private:
         Press,
         End,
         OpenAbout,
+        ShowRecord,
         Minimize,
         Restore,
         Typed,
@@ -62,6 +63,7 @@ private:
     bool m_aboutOpen = false;
     bool m_mainMinimized = false;
     bool m_aboutMinimized = false;
+    bool m_recordShown = false;
     int m_aboutFocus = 0;
     Shown m_main;          // what the main dialog showed last
     std::set<int> m_marks; // the radio buttons and check boxes that must show marked
