@@ -123,7 +123,9 @@ protected:
                 return traits_type::eof();
             }
             if (!dialog->IsRunning()) {
-                return Emit("#"); // the dialog it was meant for has ended: nothing more for it
+                // The dialog it was meant for has ended while the driver waited for its line:
+                // a line that does nothing and prints nothing lets the driver go on.
+                return Emit("sys 0");
             }
         }
     }
@@ -260,6 +262,18 @@ private:
     bool m_ended = false;
 };
 
+// The toolkit draws every control on each press and release, and the whole dialog when it
+// first shows: over half of a run, for pixels that no rule judges (the scenario, hostile-typing
+// and long-use tests draw them). The controls' own drawing is skipped; the dialog's paint
+// handler, the program's own code, still runs.
+class SkipControlPainting : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::Paint && watched->isWidgetType() &&
+               !dynamic_cast<platform::DialogWindow*>(watched);
+    }
+};
+
 void RejectedLine() {
     std::fputs("== the scenario driver rejected a line the fuzzer made\n", stderr);
     std::abort();
@@ -274,6 +288,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QApplication* const app = new QApplication(*argc, *argv);
     (void)app;
     QApplication::setStyle(QStringLiteral("Windows"));
+    app->installEventFilter(new fuzz::SkipControlPainting);
     return 0;
 }
 

@@ -10,6 +10,10 @@ std::string g_actions;
 }
 
 void NoteAction(const std::string& line) {
+    static const bool trace = std::getenv("DIALOG_FUZZ_TRACE") != nullptr;
+    if (trace) {
+        std::fprintf(stderr, "action: %s\n", line.c_str());
+    }
     g_actions += line;
     g_actions += '\n';
 }

@@ -58,6 +58,7 @@ std::vector<MenuItem> Judge::SystemMenu() const {
         items.push_back({"", true, 0});
         items.push_back({m_rules.AboutTitle() + "(&A)...", true, 0x0010});
         items.push_back({"计算记录(&R)...", true, 0x0030});
+        items.push_back({"计算依据(&B)...", true, 0x0040});
     }
     return items;
 }
@@ -68,6 +69,8 @@ Judge::Resolved Judge::System(unsigned code, bool about) const {
         return {about ? Effect::None : Effect::OpenAbout};
     case 0x0030:
         return {about ? Effect::None : Effect::ShowRecord};
+    case 0x0040:
+        return {about ? Effect::None : Effect::ShowBasis};
     case SC_CLOSE:
         return {Effect::End};
     case SC_MINIMIZE:
@@ -94,7 +97,23 @@ Judge::Resolved Judge::ResolveMain(const Action& a) const {
     const int focus = m_main.focus;
     switch (a.kind) {
     case Kind::Type:
-        return Is(inputs, a.id) ? Resolved{Effect::Typed, a.id} : Resolved{};
+        if (Is(inputs, a.id)) {
+            return {Effect::Typed, a.id};
+        }
+        // The click does nothing; Ctrl+A and the text go to the focused control, where each
+        // blank presses a button.
+        if (Is(inputs, focus)) {
+            return {Effect::Typed, focus, false, true};
+        }
+        if (takesClicks(focus) && a.text.size() <= 256) {
+            const auto presses = std::count(a.text.begin(), a.text.end(), ' ');
+            if (presses > 0) {
+                Resolved r = press(focus, false);
+                r.times = static_cast<int>(presses);
+                return r;
+            }
+        }
+        return {};
     case Kind::Click:
         if (Is(inputs, a.id)) {
             return {Effect::Focus, a.id};
@@ -321,7 +340,19 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
 
     switch (r.effect) {
     case Effect::Press: {
-        const Outcome outcome = m_rules.Clicked(r.id, m_main.fields);
+        Outcome outcome = m_rules.Clicked(r.id, m_main.fields);
+        for (int again = 1; again < r.times; ++again) {
+            // Pressed again: the fields as the press before left them.
+            FieldTexts texts = m_main.fields;
+            if (outcome.showsFields) {
+                texts = m_rules.Fields();
+            }
+            Outcome next = m_rules.Clicked(r.id, texts);
+            outcome.messages.insert(outcome.messages.end(), next.messages.begin(),
+                                    next.messages.end());
+            outcome.showsFields = outcome.showsFields || next.showsFields;
+            outcome.failedField = next.failedField ? next.failedField : outcome.failedField;
+        }
         events = outcome.messages;
         for (Message& m : events) {
             m.text = "message=" + m.text;
@@ -375,6 +406,13 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
         }
         m_recordShown = true;
         break;
+    case Effect::ShowBasis:
+        if (!m_basisShown) {
+            events.push_back({"window=计算依据 - " + m_rules.MainTitle(),
+                              "the calculation basis window shows when first asked for"});
+        }
+        m_basisShown = true;
+        break;
     case Effect::Minimize:
         m_mainMinimized = true;
         break;
@@ -384,7 +422,9 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
     case Effect::Typed:
         expected.focus = r.id;
         focusRule = "typing into a field puts the focus on it";
-        if (Plain(a.text)) {
+        if (r.byFocus && a.text.empty()) {
+            expected.fields[r.id] = ""; // Ctrl+A, then Delete
+        } else if (Plain(a.text)) {
             expected.fields[r.id] = a.text;
         } else {
             openField = r.id;

@@ -31,6 +31,7 @@ private:
         End,
         OpenAbout,
         ShowRecord,
+        ShowBasis,
         Minimize,
         Restore,
         Typed,
@@ -42,6 +43,8 @@ private:
         Effect effect = Effect::None;
         int id = 0;
         bool byClick = false;
+        bool byFocus = false; // typed into a disabled field: the focused one took the keys
+        int times = 1;        // presses of the same control
     };
 
     Resolved ResolveMain(const Action& a) const;
@@ -64,6 +67,7 @@ private:
     bool m_mainMinimized = false;
     bool m_aboutMinimized = false;
     bool m_recordShown = false;
+    bool m_basisShown = false;
     int m_aboutFocus = 0;
     Shown m_main;          // what the main dialog showed last
     std::set<int> m_marks; // the radio buttons and check boxes that must show marked
