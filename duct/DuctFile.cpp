@@ -20,8 +20,9 @@ constexpr int kLastCompared = 4;         // 设计风速
 constexpr int kFirstCandidateColumn = 6; // 宽
 constexpr int kLastCandidateColumn = 8;  // 风速
 
+// Equal to the bit where it matters: -0 is not 0, NaN is NaN.
 bool SameValue(float a, float b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
+    return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
 }
 
 // The total as the dialog takes it back from its field before the next calculation.

@@ -2,6 +2,8 @@
 
 #include "JsonFields.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -82,7 +84,8 @@ std::string TextPlace(std::string_view text, std::size_t at) {
     at = std::min(at, text.size());
     std::size_t line = 1;
     std::size_t column = 1;
-    for (std::size_t i = 0; i < at; ++i) {
+    const std::size_t bom = text.starts_with("\xEF\xBB\xBF") ? 3 : 0; // not a character one sees
+    for (std::size_t i = std::min(bom, at); i < at; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '\n') {
             ++line;
@@ -112,23 +115,35 @@ bool StartsWithNoCase(std::string_view text, std::string_view word) {
 std::string ParseProblem(std::string_view text) {
     ErrorProbe probe;
     json::sax_parse(text, &probe, nlohmann::detail::input_format_t::json, true, false);
-    const std::size_t start =
-        probe.m_position >= probe.m_token.size() ? probe.m_position - probe.m_token.size() : 0;
-    const std::string place = TextPlace(text, start);
+    const std::size_t read = std::min(probe.m_position, text.size());
     constexpr int kNumberOverflow = 406;
     if (probe.m_id == kNumberOverflow) {
-        return place + "的数“" + probe.m_token + "”超出范围，不是有限的数。";
+        // The token is the number itself, read whole.
+        const std::size_t start = read >= probe.m_token.size() ? read - probe.m_token.size() : 0;
+        return TextPlace(text, start) + "的数“" + probe.m_token + "”超出范围，不是有限的数。";
     }
-    std::string_view rest = start < text.size() ? text.substr(start) : std::string_view{};
-    if (!rest.empty() && (rest[0] == '-' || rest[0] == '+')) {
-        rest.remove_prefix(1);
+    // The word the reading stopped in, with its sign.
+    std::size_t start = read;
+    while (start > 0 && std::isalpha(static_cast<unsigned char>(text[start - 1]))) {
+        --start;
     }
-    for (const char* word : {"nan", "infinity", "inf"}) {
-        if (StartsWithNoCase(rest, word)) {
-            return place + "的值不是有限的数（JSON 中没有 NaN 或 Infinity）。";
+    if (start > 0 && (text[start - 1] == '-' || text[start - 1] == '+')) {
+        --start;
+    }
+    std::string_view word = text.substr(start);
+    if (!word.empty() && (word[0] == '-' || word[0] == '+')) {
+        word.remove_prefix(1);
+    }
+    for (const char* name : {"nan", "infinity", "inf"}) {
+        if (StartsWithNoCase(word, name)) {
+            return TextPlace(text, start) + "的值不是有限的数（JSON 中没有 NaN 或 Infinity）。";
         }
     }
-    return std::string("它不是计算文件（") + place + "不符合 JSON 格式）。";
+    if (!text.empty() && read >= text.size()) {
+        return "它不是计算文件，或者不完整（在" + TextPlace(text, text.size()) + "处中断）。";
+    }
+    return std::string("它不是计算文件（") + TextPlace(text, read > 0 ? read - 1 : 0) +
+           "不符合 JSON 格式）。";
 }
 
 std::optional<ReportHeader> ReadHeader(const json& file, std::string& problem) {

@@ -21,8 +21,9 @@ constexpr const char* kMixed = "mixed";
 constexpr int kFirstCompared = 2;
 constexpr int kLastCompared = 6;
 
+// Equal to the bit where it matters: -0 is not 0, NaN is NaN.
 bool SameValue(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
+    return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
 }
 
 // The total as the dialog takes it back from its field before the next addition.

@@ -1,0 +1,364 @@
+// Calculation files: what a file holds comes back as the same record, bad files are refused
+// with a message that says what is wrong, changed results are listed, and the recovery journal
+// survives a torn end.
+
+#include "CalculationFile.h"
+#include "DuctFile.h"
+#include "RecordText.h"
+#include "RecoveryJournal.h"
+#include "WaterFile.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A Tolvane file around the given additions (one section each list).
+std::string WaterFileText(const std::vector<std::string>& sections, const std::string& extra = "") {
+    std::string text = R"({"program": "Tolvane", "version": 1, )" + extra + R"("sections": [)";
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        text += (s ? ", " : "") + std::string(R"({"additions": [)") + sections[s] + "]}";
+    }
+    return text + "]}";
+}
+
+std::string DuctFileText(const std::string& additions) {
+    return R"({"program": "Merrisk", "version": 1, "sections": [{"additions": [)" + additions +
+           "]}]}";
+}
+
+const char* const kTyped5 =
+    R"({"source": "typed", "flow": 5, "total": 5, "supply": "DN50", "return": "DN50"})";
+const char* const kFp5 =
+    R"({"source": "unit", "unit": 1, "caption": "FP5", "flow": 0.65, "total": 5.65,
+        "supply": "DN50", "return": "DN50"})";
+const char* const kDbfp8Mixed =
+    R"({"source": "unit", "unit": 16, "caption": "DBFP8", "airSupply": "mixed", "flow": 8.11,
+        "total": 13.76, "supply": "DN70", "return": "DN70"})";
+const char* const kDuct2000 =
+    R"({"airflow": 2000, "velocity": 5, "total": 2000, "candidates": [[320, 250, 6.94444],
+        [320, 320, 5.42535], [400, 320, 4.34028], [400, 400, 3.47222], [500, 400, 2.77778],
+        [500, 320, 3.47222], [500, 250, 4.44444]]})";
+
+// What opening a text gives: the problem, or the replayed record with its header and changes.
+template <class Record> struct Opened {
+    std::string problem; // empty when it opened
+    Record record;
+    ReportHeader header;
+    std::vector<std::string> changes;
+    std::string Csv() const { return problem.empty() ? RecordCsvFile(record) : std::string(); }
+};
+
+template <class Record, class Replay>
+Opened<Record> Open(const CalculationKind& kind, const std::string& text, Replay replay) {
+    Opened<Record> o;
+    const std::optional<CalculationDocument> document = ReadCalculationFile(kind, text, o.problem);
+    if (!document) {
+        return o;
+    }
+    auto replayed = replay(*document, o.problem);
+    if (!replayed) {
+        return o;
+    }
+    o.record.Steps() = std::move(replayed->history);
+    o.header = document->header;
+    o.changes = replayed->changes;
+    return o;
+}
+
+Opened<WaterRecord> OpenWater(const std::string& text) {
+    return Open<WaterRecord>(kWaterCalculation, text, ReplayWater);
+}
+Opened<DuctRecord> OpenDuct(const std::string& text) {
+    return Open<DuctRecord>(kDuctCalculation, text, ReplayDuct);
+}
+
+std::string SaveWater(const Opened<WaterRecord>& o) {
+    return WriteCalculationFile(kWaterCalculation, {o.header, WaterAdditions(o.record)});
+}
+std::string SaveDuct(const Opened<DuctRecord>& o) {
+    return WriteCalculationFile(kDuctCalculation, {o.header, DuctAdditions(o.record)});
+}
+
+TEST(CalculationFile, RefusesBadFilesSayingWhatIsWrong) {
+    const std::string deep = std::string(40, '[') + std::string(40, ']');
+    const struct {
+        const char* what;
+        std::string text;
+        std::string problem;
+    } cases[] = {
+        {"empty", "", "它不是计算文件（第 1 行第 1 列不符合 JSON 格式）。"},
+        {"a spreadsheet", "\xEF\xBB\xBF段,序号\r\n1,1\r\n",
+         "它不是计算文件（第 1 行第 1 列不符合 JSON 格式）。"},
+        {"cut short", WaterFileText({kTyped5}).substr(0, 60),
+         "它不是计算文件，或者不完整（在第 1 行第 61 列处中断）。"},
+        {"not UTF-8", "{\"program\": \"Tol\xFF\"}",
+         "它不是计算文件（第 1 行第 17 列不符合 JSON 格式）。"},
+        {"JSON but a list", "[1, 2]", "它不是计算文件。"},
+        {"no program", R"({"version": 1, "sections": []})", "它不是计算文件。"},
+        {"another program", R"({"program": "Excel", "version": 1, "sections": []})",
+         "它不是计算文件。"},
+        {"the other program's", R"({"program": "Merrisk", "version": 1, "sections": []})",
+         "这是 Merrisk 的计算文件，请用 Merrisk 打开。"},
+        {"newer version", R"({"program": "Tolvane", "version": 2, "sections": []})",
+         "它由较新版本的程序保存（文件格式版本 2），这个版本只能打开格式版本 1 的文件。"},
+        {"version as text", R"({"program": "Tolvane", "version": "1", "sections": []})",
+         "“version”应是整数，文件中是文字。"},
+        {"version 0", R"({"program": "Tolvane", "version": 0, "sections": []})",
+         "“version”应是 1 或更大的整数。"},
+        {"no version", R"({"program": "Tolvane", "sections": []})", "缺少“version”。"},
+        {"no sections", R"({"program": "Tolvane", "version": 1})", "缺少“sections”。"},
+        {"sections an object", R"({"program": "Tolvane", "version": 1, "sections": {}})",
+         "“sections”应是列表，文件中是对象。"},
+        {"a section a number", R"({"program": "Tolvane", "version": 1, "sections": [3]})",
+         "第 1 段应是对象，文件中是数。"},
+        {"a section without additions", R"({"program": "Tolvane", "version": 1, "sections": [{}]})",
+         "第 1 段缺少“additions”。"},
+        {"an addition a text", WaterFileText({R"("5")"}), "第 1 段第 1 项应是对象，文件中是文字。"},
+        {"header texts a number", WaterFileText({}, R"("header": {"project": 7}, )"),
+         "“header”的“project”应是文字，文件中是数。"},
+        {"a number beyond double", WaterFileText({R"({"source": "typed", "flow": 1e999})"}),
+         "第 1 行第 94 列的数“1e999”超出范围，不是有限的数。"},
+        {"NaN", WaterFileText({R"({"source": "typed", "flow": NaN})"}),
+         "第 1 行第 94 列的值不是有限的数（JSON 中没有 NaN 或 Infinity）。"},
+        {"-Infinity", WaterFileText({R"({"source": "typed", "flow": -Infinity})"}),
+         "第 1 行第 94 列的值不是有限的数（JSON 中没有 NaN 或 Infinity）。"},
+        {"deep nesting", deep, "它不是计算文件：其中的列表或对象嵌套超过 32 层。"},
+        {"over 16 MiB", std::string((16u << 20) + 1, ' '), "文件大于 16 MiB，不是计算文件。"},
+        {"no flow", WaterFileText({kTyped5, R"({"source": "typed", "total": 1})"}),
+         "第 2 段第 1 项缺少“flow”。"},
+        {"flow as text", WaterFileText({R"({"source": "typed", "flow": "5"})"}),
+         "第 1 段第 1 项的“flow”应是数，文件中是文字。"},
+        {"flow null", WaterFileText({R"({"source": "typed", "flow": null})"}),
+         "第 1 段第 1 项的“flow”应是数，文件中是空值（null）。"},
+        {"unknown source", WaterFileText({R"({"source": "pump"})"}),
+         "第 1 段第 1 项的“source”应是“typed”或“unit”。"},
+        {"unit beyond the catalogue", WaterFileText({R"({"source": "unit", "unit": 50})"}),
+         "第 1 段第 1 项的“unit”不在设备表中（应是 0 到 49）。"},
+        {"unit as a fraction", WaterFileText({R"({"source": "unit", "unit": 1.5})"}),
+         "第 1 段第 1 项的“unit”应是整数，文件中是数。"},
+        {"caption not the unit's",
+         WaterFileText({R"({"source": "unit", "unit": 1, "caption": "FP6.3"})"}),
+         "第 1 段第 1 项的“caption”是“FP6.3”，而设备表中第 1 号设备是“FP5”。"},
+        {"variable air volume without its air supply",
+         WaterFileText({R"({"source": "unit", "unit": 16, "caption": "DBFP8", "flow": 1})"}),
+         "第 1 段第 1 项缺少“airSupply”。"},
+        {"an unknown air supply",
+         WaterFileText(
+             {R"({"source": "unit", "unit": 16, "caption": "DBFP8", "airSupply": "fresh"})"}),
+         "第 1 段第 1 项的“airSupply”应是“fullFresh”或“mixed”。"},
+        {"no results", WaterFileText({R"({"source": "typed", "flow": 5})"}),
+         "第 1 段第 1 项缺少“total”。"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OpenWater(c.text).problem, c.problem) << c.what;
+    }
+}
+
+TEST(CalculationFile, RefusesBadDuctCalculations) {
+    const struct {
+        const char* what;
+        std::string additions;
+        std::string problem;
+    } cases[] = {
+        {"a Tolvane addition", kTyped5, "第 1 段第 1 项缺少“airflow”。"},
+        {"beyond single precision", R"({"airflow": 1e39, "velocity": 5})",
+         "第 1 段第 1 项的“airflow”超出单精度数的范围，不是有限的数。"},
+        {"zero velocity", R"({"airflow": 100, "velocity": 0, "total": 100, "candidates": []})",
+         "第 1 段第 1 项的“velocity”为零：这样的计算不会加入记录。"},
+        {"three candidates",
+         R"({"airflow": 100, "velocity": 5, "total": 100, "candidates": [[1,2,3],[1,2,3],[1,2,3]]})",
+         "第 1 段第 1 项的“candidates”应有 0 或 7 个候选，文件中有 3 个。"},
+        {"a candidate of two numbers",
+         R"({"airflow": 100, "velocity": 5, "total": 100, "candidates": [[1,2],[1,2,3],[1,2,3],
+             [1,2,3],[1,2,3],[1,2,3],[1,2,3]]})",
+         "第 1 段第 1 项的“candidates”的第 1 个候选应是三个数的列表：宽、高（mm）和风速（m/s）。"},
+        {"candidates an object",
+         R"({"airflow": 100, "velocity": 5, "total": 100, "candidates": {}})",
+         "第 1 段第 1 项的“candidates”应是列表，文件中是对象。"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OpenDuct(DuctFileText(c.additions)).problem, c.problem) << c.what;
+    }
+    EXPECT_EQ(OpenDuct(WaterFileText({kTyped5})).problem,
+              "这是 Tolvane 的计算文件，请用 Tolvane 打开。");
+}
+
+// Every kind of source, a clear and a typed total, replayed, written, read and replayed again:
+// the same record and the same file, with the header texts.
+TEST(CalculationFile, WaterRoundTripKeepsRecordHeaderAndText) {
+    const char* const dbfp8Full =
+        R"({"source": "unit", "unit": 16, "caption": "DBFP8", "airSupply": "fullFresh",
+            "flow": 14.1, "total": 19.75, "supply": "DN70", "return": "DN70"})";
+    const char* const typedOnto100 =
+        R"({"source": "typed", "flow": 0.1, "base": 100, "total": 100.1, "supply": "DN125",
+            "return": "DN125"})";
+    const Opened<WaterRecord> first =
+        OpenWater(WaterFileText({std::string(kTyped5) + "," + kFp5 + "," + dbfp8Full,
+                                 std::string(kDbfp8Mixed) + "," + typedOnto100},
+                                R"("header": {"project": "某办公楼", "system": "一层供水"}, )"));
+    ASSERT_EQ(first.problem, "");
+    const std::string csv = first.Csv();
+    for (const char* line :
+         {"\r\n1,1,输入,5,5,", "\r\n1,2,FP5,0.65,5.65,", "\r\n1,3,DBFP8（全新风）,14.1,19.75,",
+          "\r\n2,1,DBFP8（混合风）,8.11,8.11,", "\r\n2,2,输入,0.1,100.1,"}) {
+        EXPECT_NE(csv.find(line), std::string::npos) << line << " in\n" << csv;
+    }
+
+    const std::string saved = SaveWater(first);
+    const Opened<WaterRecord> again = OpenWater(saved);
+    ASSERT_EQ(again.problem, "");
+    EXPECT_EQ(again.changes, std::vector<std::string>{});
+    EXPECT_EQ(again.Csv(), csv);
+    EXPECT_EQ(again.header.project, "某办公楼");
+    EXPECT_EQ(again.header.system, "一层供水");
+    EXPECT_EQ(SaveWater(again), saved);
+    EXPECT_NE(saved.find(R"("base":100.0)"), std::string::npos) << saved;
+}
+
+TEST(CalculationFile, DuctRoundTripKeepsRecordAndText) {
+    const Opened<DuctRecord> first = OpenDuct(
+        DuctFileText(std::string(kDuct2000) +
+                     R"(, {"airflow": 0.1, "velocity": -5, "total": 2000.1, "candidates": []},
+             {"airflow": 1234567, "velocity": 5, "base": 1238167.1, "total": 2472730,
+              "candidates": []})"));
+    ASSERT_EQ(first.problem, "");
+    const std::string csv = first.Csv();
+    EXPECT_NE(csv.find("\r\n1,1,2000,2000,5,4,400,400,3.47222\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\n1,2,0.1,2000.1,-5,,,,\r\n"), std::string::npos) << csv;
+
+    const std::string saved = SaveDuct(first);
+    const Opened<DuctRecord> again = OpenDuct(saved);
+    ASSERT_EQ(again.problem, "");
+    EXPECT_EQ(again.changes, std::vector<std::string>{});
+    EXPECT_EQ(again.Csv(), csv);
+    EXPECT_EQ(SaveDuct(again), saved);
+}
+
+// A file from a program whose unit table said 0.7 for FP5: it opens with today's 0.65, and the
+// total after it follows.
+TEST(CalculationFile, ReplayListsTheResultsThatChanged) {
+    const Opened<WaterRecord> o = OpenWater(WaterFileText({
+        R"({"source": "unit", "unit": 1, "caption": "FP5", "flow": 0.7, "total": 0.7,
+            "supply": "DN20", "return": "DN20"},
+           {"source": "typed", "flow": 1, "total": 1.7, "supply": "DN25", "return": "DN25"})",
+    }));
+    ASSERT_EQ(o.problem, "");
+    ASSERT_EQ(o.changes.size(), 2u);
+    EXPECT_EQ(o.changes[0].rfind("第 1 段第 1 项：本次水量(m³/h) 0.7 → 0.65；累计水量(m³/h) 0.7 → "
+                                 "0.65",
+                                 0),
+              0u)
+        << o.changes[0];
+    EXPECT_EQ(o.changes[1].rfind("第 1 段第 2 项：累计水量(m³/h) 1.7 → 1.65", 0), 0u)
+        << o.changes[1];
+    EXPECT_NE(o.Csv().find("\r\n1,2,输入,1,1.65,"), std::string::npos);
+
+    const Opened<DuctRecord> duct = OpenDuct(
+        DuctFileText(R"({"airflow": 2000, "velocity": 5, "total": 2000, "candidates": []})"));
+    ASSERT_EQ(duct.changes.size(), 1u);
+    EXPECT_EQ(duct.changes[0], "第 1 段第 1 项：候选 0 个 → 7 个");
+}
+
+TEST(CalculationFile, EmptySectionsAndFilesOpen) {
+    EXPECT_EQ(OpenWater(WaterFileText({})).Csv(), OpenWater(WaterFileText({""})).Csv());
+    const Opened<WaterRecord> cleared = OpenWater(WaterFileText({kTyped5, ""}));
+    ASSERT_EQ(cleared.problem, "");
+    EXPECT_EQ(cleared.record.SectionCount(), 2) << "a clear at the end is kept";
+}
+
+TEST(CalculationFile, SingleValuesAreWrittenShortAndReadBackExactly) {
+    for (const float f : {0.1f, 5.5f, 1234567.f, 3.4e38f, 1e-45f, -0.3f, 16777216.f}) {
+        const nlohmann::ordered_json value = JsonFloat(f);
+        ASSERT_TRUE(value.is_number()) << f;
+        EXPECT_EQ(static_cast<float>(value.get<double>()), f);
+    }
+    EXPECT_EQ(JsonFloat(0.1f).dump(), "0.1");
+    EXPECT_TRUE(JsonFloat(std::numeric_limits<float>::infinity()).is_null());
+}
+
+std::string JournalOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+    }
+    return text;
+}
+
+nlohmann::ordered_json Addition(double flow) {
+    return {{"source", "typed"}, {"flow", flow}};
+}
+
+std::vector<double> Flows(const std::vector<nlohmann::ordered_json>& section) {
+    std::vector<double> flows;
+    for (const auto& a : section) {
+        flows.push_back(a["flow"].get<double>());
+    }
+    return flows;
+}
+
+TEST(RecoveryJournal, AppliesItsChangesAndStopsAtATornOrDamagedLine) {
+    const CalculationDocument start{{"工程", ""}, {{Addition(1)}}};
+    const std::vector<std::string> lines{
+        JournalStart(kWaterCalculation, start, nullptr),
+        JournalAddition(Addition(2)),
+        JournalClear(),
+        JournalAddition(Addition(3)),
+        JournalUndo(), // the addition 3
+        JournalUndo(), // the clear
+        JournalAddition(Addition(4)),
+    };
+    const std::string text = JournalOf(lines);
+    const auto read = ReadJournal(kWaterCalculation, text);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->current.sections.size(), 1u);
+    EXPECT_EQ(Flows(read->current.sections[0]), (std::vector<double>{1, 2, 4}));
+    EXPECT_EQ(read->current.header.project, "工程");
+    EXPECT_FALSE(read->offered);
+
+    // A write cut short keeps everything before it.
+    const std::string torn = text + JournalAddition(Addition(5)).substr(0, 12);
+    EXPECT_EQ(Flows(ReadJournal(kWaterCalculation, torn)->current.sections[0]),
+              (std::vector<double>{1, 2, 4}));
+    // A damaged line ends the journal there, whatever follows.
+    const std::string damaged = JournalOf({lines[0], lines[1], "{\"add\": 7}\n", lines[6]});
+    EXPECT_EQ(Flows(ReadJournal(kWaterCalculation, damaged)->current.sections[0]),
+              (std::vector<double>{1, 2}));
+    // An undo with nothing left to take back is no change of ours.
+    const std::string overUndone = JournalOf({lines[0], JournalUndo(), JournalUndo(), lines[6]});
+    EXPECT_EQ(ReadJournal(kWaterCalculation, overUndone)->current.sections[0].size(), 0u);
+
+    EXPECT_FALSE(ReadJournal(kWaterCalculation, lines[0].substr(0, 30)));
+    EXPECT_FALSE(ReadJournal(kDuctCalculation, text)) << "the other program's journal";
+    EXPECT_FALSE(ReadJournal(kWaterCalculation, WaterFileText({kTyped5}) + "\n"))
+        << "a calculation file is no journal";
+}
+
+TEST(RecoveryJournal, WhatIsUnansweredIsTheOfferThenTheCurrentCalculation) {
+    const CalculationDocument offered{{}, {{Addition(1)}, {Addition(2)}, {}}};
+    const CalculationDocument empty{{}, {{}}};
+    const CalculationDocument current{{"新工程", ""}, {{Addition(3)}}};
+
+    const auto onlyOffered =
+        ReadJournal(kWaterCalculation, JournalStart(kWaterCalculation, empty, &offered));
+    ASSERT_TRUE(onlyOffered);
+    const std::optional<CalculationDocument> a = Unanswered(*onlyOffered);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->sections.size(), 3u) << "the offered calculation as it was, its clear kept";
+
+    const auto both =
+        ReadJournal(kWaterCalculation, JournalStart(kWaterCalculation, current, &offered));
+    const std::optional<CalculationDocument> b = Unanswered(*both);
+    ASSERT_TRUE(b);
+    ASSERT_EQ(b->sections.size(), 3u);
+    EXPECT_EQ(Flows(b->sections[2]), (std::vector<double>{3}));
+    EXPECT_EQ(b->header.project, "新工程");
+
+    EXPECT_FALSE(Unanswered(
+        *ReadJournal(kWaterCalculation, JournalStart(kWaterCalculation, empty, nullptr))));
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# bad-files.sh DRIVER PROGRAM — each bad file opened in the middle of a calculation gets the
+# message that names it and what is wrong, and the record and the dialog stay as they were.
+set -euo pipefail
+driver="$1"
+program="$2"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export HVAC_SCRIPT_STATE_HOME="$tmp/state"
+
+case "$program" in
+tolvane)
+    me=Tolvane other=Merrisk ext=tolvane
+    session=$'type 1023 5\nclick 1\nclick 1054\nclick 1053\nclick 1016\nclick 1\nclick 1057\nclick 1001\nclick 1'
+    addition='{"source": "typed", "flow": 5, "total": 5, "supply": "DN50", "return": "DN50"}'
+    missing='{"source": "typed", "total": 5, "supply": "DN50", "return": "DN50"}'
+    missing_problem='第 1 段第 2 项缺少“flow”。'
+    ;;
+merrisk)
+    me=Merrisk other=Tolvane ext=merrisk
+    session=$'type 1000 2000\ntype 1001 5\nclick 1\nclick 1016\ntype 1000 100\nclick 1020\nclick 1'
+    addition='{"airflow": 100, "velocity": 5, "total": 100, "candidates": []}'
+    missing='{"airflow": 100, "total": 100, "candidates": []}'
+    missing_problem='第 1 段第 2 项缺少“velocity”。'
+    ;;
+esac
+file() { # file NAME [TEXT]: the path of a new bad file holding TEXT
+    printf '%s' "${2:-}" >"$tmp/$1"
+    echo "$tmp/$1"
+}
+wrap() { # the program's file around these additions
+    echo "{\"program\": \"$me\", \"version\": 1, \"sections\": [{\"additions\": [$1]}]}"
+}
+
+big=$(file big.$ext)
+truncate -s 17M "$big"
+deep=$(file deep.$ext "$(printf '[%.0s' {1..40})$(printf ']%.0s' {1..40})")
+declare -A cases=(
+    ["$(file other.$ext "{\"program\": \"$other\", \"version\": 1, \"sections\": []}")"]="这是 $other 的计算文件，请用 $other 打开。"
+    ["$(file newer.$ext "{\"program\": \"$me\", \"version\": 7, \"sections\": []}")"]="它由较新版本的程序保存（文件格式版本 7），这个版本只能打开格式版本 1 的文件。"
+    ["$(file record.csv $'\xEF\xBB\xBF段,序号\r\n')"]="它不是计算文件（第 1 行第 1 列不符合 JSON 格式）。"
+    ["$(file json.$ext '{"name": "not ours"}')"]="它不是计算文件。"
+    ["$(file cut.$ext "$(wrap "$addition" | cut -c1-70)")"]="它不是计算文件，或者不完整（在第 1 行第 71 列处中断）。"
+    ["$(file overflow.$ext "$(wrap "$addition" | sed 's/"total": [0-9]*/"total": 1e999/')")"]="第 1 行第 $(($(wrap "$addition" | sed 's/"total".*//' | wc -c) + 9)) 列的数“1e999”超出范围，不是有限的数。"
+    ["$(file missing.$ext "$(wrap "$addition, $missing")")"]="$missing_problem"
+    ["$(file wrongtype.$ext "{\"program\": \"$me\", \"version\": 1, \"sections\": \"all\"}")"]="“sections”应是列表，文件中是文字。"
+    ["$big"]="文件大于 16 MiB，不是计算文件。"
+    ["$deep"]="它不是计算文件：其中的列表或对象嵌套超过 32 层。"
+    ["$tmp/absent.$ext"]="文件不存在"
+)
+
+{
+    echo "$session"
+    printf 'record\nshow\n'
+    for path in "${!cases[@]}"; do
+        echo "open $path"
+    done
+    printf 'record\nshow\n'
+} | "$driver" >"$tmp/out"
+
+# The record and the dialog before and after the opening attempts, the messages between them.
+before=$(sed -n '1,/^focus=/p' "$tmp/out" | grep -v '^message=')
+after=$(sed -n '/^focus=/,$p' "$tmp/out" | sed 1d | grep -v '^message=')
+[ "$before" = "$after" ] || {
+    echo "the calculation changed:"
+    diff <(echo "$before") <(echo "$after") | head -20
+    exit 1
+}
+messages=$(sed -n '/^focus=/,$p' "$tmp/out" | grep '^message=' || true)
+failed=0
+for path in "${!cases[@]}"; do
+    expected="message=无法打开文件“$path”：${cases[$path]}"
+    if ! grep -qxF "$expected" <<<"$messages"; then
+        echo "expected: $expected"
+        echo "printed:  $(grep -F "“$path”" <<<"$messages" || echo '(nothing)')"
+        failed=1
+    fi
+done
+[ "$(grep -c . <<<"$messages")" = "${#cases[@]}" ] || { echo "not one message a file:"; echo "$messages"; failed=1; }
+# A bad file on the command line gets the same message, and the program starts empty.
+for path in "$tmp/other.$ext" "$tmp/absent.$ext"; do
+    printf 'record\n' | "$driver" "$path" >"$tmp/start.out"
+    expected="message=无法打开文件“$path”：${cases[$path]}"
+    if [ "$(head -1 "$tmp/start.out")" != "$expected" ] || [ "$(grep -c '^csv=' "$tmp/start.out")" != 1 ]; then
+        echo "given on the command line, $path should say $expected and start empty:"
+        cat "$tmp/start.out"
+        failed=1
+    fi
+done
+[ "$failed" = 0 ] && echo "$program: ${#cases[@]} bad files refused, the calculation untouched"
+exit "$failed"

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# recovery.sh DRIVER PROGRAM — a program killed with SIGKILL in the middle of a session starts
+# again with its dialog as designed and the record window beside it offering the calculation
+# back, intact. Closing with Escape asks nothing and keeps the offer; restoring and discarding
+# are final; a journal whose last write was torn still gives back all before it.
+set -euo pipefail
+driver="$1"
+program="$2"
+tmp=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
+export HVAC_SCRIPT_STATE_HOME="$tmp/state"
+
+case "$program" in
+tolvane)
+    journal="$tmp/state/tolvane/session-1.journal"
+    session=$'type 1023 5\nclick 1\nclick 1054\nclick 1052\nclick 1016\nclick 1\nclick 1\nkey Ctrl+Z\nclick 1057\nclick 1001\nclick 1\nclick 1054\ntype 1023 0.1\nclick 1'
+    additions=4 sections=2
+    ;;
+merrisk)
+    journal="$tmp/state/merrisk/session-1.journal"
+    session=$'type 1000 2000\ntype 1001 5\nclick 1\ntype 1000 100\nclick 1\nclick 1016\ntype 1000 350\nclick 1018\nclick 1\nkey Ctrl+Z\nkey Ctrl+Y\ntype 1001 -5\nclick 1'
+    additions=4 sections=2
+    ;;
+esac
+
+wait_for() { # wait_for FILE PATTERN: until a line of FILE matches, 30 s at most
+    for _ in $(seq 300); do
+        grep -q "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "waited in vain for '$2' in $1:"
+    cat "$1"
+    exit 1
+}
+
+# The first run: the session, its record and results, then SIGKILL while it waits for more.
+mkfifo "$tmp/in"
+"$driver" <"$tmp/in" >"$tmp/first.out" 2>&1 &
+pid=$!
+exec 3>"$tmp/in"
+printf '%s\nrecord\nshow\n' "$session" >&3
+wait_for "$tmp/first.out" '^focus='
+kill -9 "$pid"
+wait "$pid" 2>/dev/null && { echo "the driver was not killed"; exit 1; }
+pid=
+exec 3>&-
+[ -s "$journal" ] || { echo "no journal at $journal"; exit 1; }
+
+record() { grep '^csv=' "$1"; }
+results() { sed -n '/^[0-9]*=/p' "$1"; }
+
+# The second run: the record window opens at once with the offer; Escape ends the program
+# without a question, and the offer stays.
+printf 'offer\nkey Escape\n' | "$driver" >"$tmp/second.out"
+offer="offer=上次运行留下了 $additions 项计算（$sections 段）。"
+head -1 "$tmp/second.out" | grep -q '^window=计算记录 - ' || {
+    echo "the record window did not open at start:"
+    cat "$tmp/second.out"
+    exit 1
+}
+grep -qxF "$offer" "$tmp/second.out" || { echo "expected $offer:"; cat "$tmp/second.out"; exit 1; }
+grep -q '^end=' "$tmp/second.out" || { echo "Escape did not end the program"; exit 1; }
+
+# The third run: restored, the record and the dialog's results are those of the killed run.
+printf 'restore\noffer\nrecord\nshow\n' | "$driver" >"$tmp/third.out"
+grep -qx 'offer=' "$tmp/third.out" || { echo "the offer stayed after restoring"; exit 1; }
+diff <(record "$tmp/first.out") <(record "$tmp/third.out") || { echo "the record came back otherwise"; exit 1; }
+grep -v '^10\(23\|00\|01\)=' <(results "$tmp/first.out") >"$tmp/first.results"
+grep -v '^10\(23\|00\|01\)=' <(results "$tmp/third.out") >"$tmp/third.results"
+diff "$tmp/first.results" "$tmp/third.results" || { echo "the dialog's results came back otherwise"; exit 1; }
+
+# The fourth run: restoring was final, but the restored calculation is again the last run's.
+# A torn write at the journal's end loses nothing before it; discarding is final.
+printf '{"add":{"airflo' >>"$journal"
+printf 'offer\ndiscard\noffer\n' | "$driver" >"$tmp/fourth.out"
+grep -qxF "$offer" "$tmp/fourth.out" || { echo "after the torn write expected $offer:"; cat "$tmp/fourth.out"; exit 1; }
+printf 'offer\nrecord\n' | "$driver" >"$tmp/fifth.out"
+grep -q '^window=' "$tmp/fifth.out" && { echo "a window opened after discarding"; exit 1; }
+grep -qx 'offer=' "$tmp/fifth.out" || { echo "an offer after discarding"; exit 1; }
+[ "$(record "$tmp/fifth.out" | wc -l)" = 1 ] || { echo "the discarded calculation is back"; exit 1; }
+echo "$program: killed with $additions additions in $sections sections, offered back and restored intact"
