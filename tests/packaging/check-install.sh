@@ -24,9 +24,27 @@ for size in 16 32; do
         fi
     done
 done
+# The file types the packages bring, as the desktop's MIME database reads them.
+mime="$dest/usr/share/mime"
+# (It notes on standard error that this folder is not one the desktop searches.)
+update-mime-database "$mime" 2>"$dest.mime" || { cat "$dest.mime"; echo "update-mime-database refused the file types"; exit 1; }
+rm -f "$dest.mime"
 for entry in "$dest"/usr/share/applications/*.desktop; do
     exe=$(sed -n 's/^Exec=//p' "$entry")
+    exe=${exe%% *} # without its field codes (%f)
     icon=$(sed -n 's/^Icon=//p' "$entry")
     [ -x "$dest/usr/bin/$exe" ] || { echo "$entry: Exec=$exe is not installed"; exit 1; }
     [ -f "$dest/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || { echo "$entry: no icon $icon"; exit 1; }
+    grep -q '^Exec=[^ ]* %f$' "$entry" || { echo "$entry: Exec takes no file"; exit 1; }
+    types=$(sed -n 's/^MimeType=//p' "$entry")
+    [ -n "$types" ] || { echo "$entry: no MimeType"; exit 1; }
+    for type in ${types//;/ }; do
+        extension=${type#application/x-}
+        grep -qx "$type" "$mime/types" || { echo "$entry: $type is not in the MIME database"; exit 1; }
+        grep -q ":$type:\*\.$extension\$" "$mime/globs2" || { echo "$type: no glob *.$extension"; exit 1; }
+        grep -qx "$type:application-x-$extension" "$mime/icons" || { echo "$type: no icon named"; exit 1; }
+        [ -f "$dest/usr/share/icons/hicolor/scalable/mimetypes/application-x-$extension.svg" ] ||
+            { echo "$type: its icon is not installed"; exit 1; }
+        grep -q "^$type application/json\$" "$mime/subclasses" || { echo "$type: not a kind of JSON"; exit 1; }
+    done
 done
