@@ -8,11 +8,14 @@ mkdir -p "$out"
 export DISPLAY=:97
 Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
+# The programs keep their calculations here, not in the user's state folder.
+export XDG_STATE_HOME="$(mktemp -d)"
+trap 'kill $xvfb 2>/dev/null; rm -rf "$XDG_STATE_HOME"' EXIT
 sleep 1
 
 # at X Y: a click at pixel X, Y of the window
-start() {
+start() { # start PROGRAM TITLE: a first start, with nothing left by the runs before
+    rm -rf "${XDG_STATE_HOME:?}"/*
     "$root/build/bin/$1" 2>/dev/null &
     app=$!
     for _ in $(seq 50); do
@@ -88,4 +91,16 @@ done
 xdotool key ctrl+r
 sleep 1
 shoot_window "$(xdotool search --name "^计算记录 - Quillmark\$" | head -1)" tolvane-record.png
+kill $app
+
+# Tolvane started again after that: the record window beside the dialog offers the calculation
+# back.
+"$root/build/bin/Tolvane" 2>/dev/null &
+app=$!
+for _ in $(seq 50); do
+    record=$(xdotool search --name "^计算记录 - Quillmark\$" 2>/dev/null | head -1) && [ -n "$record" ] && break
+    sleep 0.1
+done
+sleep 1
+shoot_window "$record" tolvane-recovery.png
 kill $app
