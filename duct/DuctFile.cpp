@@ -56,6 +56,7 @@ json AdditionJson(const DuctAddition& a, float before, float previous) {
     j["total"] = ShownNumber(a.total);
     json candidates = json::array();
     if (a.window >= 0) {
+        candidates.get_ref<json::array_t&>().reserve(kRowCount);
         for (int row = 1; row <= kRowCount; ++row) {
             candidates.push_back(json::array({
                 static_cast<int>(DuctSizing::CandidateWidth(a.window, row).mm),

@@ -55,8 +55,9 @@ std::string JournalStart(const CalculationKind& kind, const CalculationDocument&
     return Line(start);
 }
 
+// Without a copy of the addition: a line is written after every change.
 std::string JournalAddition(const json& addition) {
-    return Line(json{{"add", addition}});
+    return "{\"add\":" + addition.dump(-1, ' ', false, json::error_handler_t::replace) + "}\n";
 }
 
 std::string JournalClear() {
