@@ -89,7 +89,7 @@ BasisTable FormulasTable() {
 }
 
 BasisTable VersionTable(const char* version) {
-    return {"程序", {"名称", "版本"}, {{"Merrisk 风管规格计算", version}}};
+    return {"程序", {"名称", "版本"}, {{kDuctProgramName, version}}};
 }
 
 } // namespace

@@ -26,6 +26,7 @@ CMyDlg::CMyDlg(CWnd* pParent) : CMainDlg(CMyDlg::IDD, pParent) {
     m_rowVelocity.fill(0);
     m_totalAirflow = 0;
     SetBasisTables([] { return DuctBasisTables(HVAC_VERSION); });
+    SetReportProgram({kDuctProgramName, HVAC_VERSION, "风管计算书"});
 }
 
 void CMyDlg::DoDataExchange(CDataExchange* pDX) {

@@ -33,6 +33,13 @@ struct TableWindowButton {
     std::function<void()> pressed;
 };
 
+// A labelled one-line text field of the window; `edited` hears every change that the user
+// makes to its text.
+struct TableWindowField {
+    std::string label;
+    std::function<void(const std::string& text)> edited;
+};
+
 // A modeless window beside a dialog: the model's tables above, a row of buttons below. The
 // dialog stays usable while it is open; closing it only hides it.
 class TableWindow {
@@ -42,6 +49,10 @@ public:
     // Shows the window, or raises it when it is shown already.
     virtual void Show() = 0;
     virtual bool IsShown() const = 0;
+    // Text fields in a row above the tables, given before the window is first shown.
+    virtual void SetFields(std::vector<TableWindowField> fields) { (void)fields; }
+    // Shows `text` in the field at `index`, without calling its `edited`.
+    virtual void SetFieldText(int index, const std::string& text) { (void)index, (void)text; }
     // The model has changed; only its end changes, so the window redraws from there.
     virtual void Refresh() = 0;
     // Enables or disables the button at `index`.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportHeader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -18,12 +20,6 @@ struct CalculationKind {
     const char* otherProgram; // "Merrisk": the other program, whose files this one does not open
     const char* extension;    // "tolvane", without the dot
     const char* fileType;     // "水管计算文件", for the file dialogs
-};
-
-// The report's header texts; empty when not given.
-struct ReportHeader {
-    std::string project; // 工程名称
-    std::string system;  // 系统/管段
 };
 
 using SectionAdditions = std::vector<std::vector<nlohmann::ordered_json>>;

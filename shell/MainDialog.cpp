@@ -22,6 +22,7 @@ constexpr const char* kBasisTitlePrefix = "计算依据 - ";
 
 // The record window's first buttons; the others follow them.
 enum RecordButton { kUndoButton, kRedoButton };
+enum ReportField { kProjectField, kSystemField };
 
 } // namespace
 
@@ -169,12 +170,30 @@ void CMainDlg::ShowRecordWindow() {
             buttons.push_back({"保存...", "Ctrl+S", [this] { SaveCalculationAs(); }});
         }
         buttons.push_back({"导出 CSV...", "", [this] { ExportRecordAs(); }});
+#if HVAC_REPORT
+        buttons.push_back({"导出 PDF...", "", [this] { ExportReportAs(); }});
+        buttons.push_back({"打印...", "", [this] { PrintRecordReport(); }});
+#endif
         buttons.push_back({"关闭", "", {}});
         CString title;
         GetWindowText(title);
         m_recordWindow =
             platform::CreateTableWindow(*this, kRecordTitlePrefix + title.str(), *m_recordModel,
                                         std::move(buttons), [this] { CopyRecord(); });
+        // The report's header texts, kept with the calculation as they are typed.
+        m_recordWindow->SetFields({
+            {"工程名称",
+             [this](const std::string& text) {
+                 m_header.project = text;
+                 JournalHeader();
+             }},
+            {"系统/管段",
+             [this](const std::string& text) {
+                 m_header.system = text;
+                 JournalHeader();
+             }},
+        });
+        ShowHeader();
     }
     UpdateRecordButtons();
     m_recordWindow->Show();
@@ -209,6 +228,13 @@ void CMainDlg::RecordChanged() {
         UpdateRecordButtons();
     }
     JournalChange();
+}
+
+void CMainDlg::ShowHeader() {
+    if (m_recordWindow) {
+        m_recordWindow->SetFieldText(kProjectField, m_header.project);
+        m_recordWindow->SetFieldText(kSystemField, m_header.system);
+    }
 }
 
 void CMainDlg::UpdateRecordButtons() {
@@ -250,4 +276,7 @@ void CMainDlg::AddScriptActions() {
                 print("exported=" + path);
             }
         });
+#if HVAC_REPORT
+    AddReportScriptActions();
+#endif
 }

@@ -14,6 +14,8 @@ class RecordTable;
 class RecordWindowModel;
 class Recovery;
 namespace platform {
+class ReportMeasure;
+struct ReportDocument;
 class TableWindow;
 class TextTablesWindow;
 } // namespace platform
@@ -32,6 +34,7 @@ class TextTablesWindow;
 //   - AddToolTips(): its controls' tooltips, once the dialog is made;
 //   - its calculation basis (SetBasisTables() in its constructor), for the window that F1 and
 //     the system menu's "计算依据(&B)..." open; a dialog without one has neither;
+//   - its name and version for the calculation report (SetReportProgram() in its constructor);
 //   - a call of RecordChanged() after every change of its record;
 //   - for calculation files (and the recovery that keeps the calculation between runs): their
 //     kind (FileKind()), the record's additions as a file holds them (FileAdditions(),
@@ -49,6 +52,11 @@ public:
     // The record as a spreadsheet file at `path`; a failure is a message box naming the file
     // and the reason. True when written.
     bool ExportRecord(const std::string& path);
+    // The calculation report as a PDF file at `path`; a failure is a message box naming the
+    // file and the reason. True when written.
+    bool ExportReport(const std::string& path);
+    // The report on a printer chosen in the system's print dialog; cancelled, nothing happens.
+    void PrintRecordReport();
     void ShowRecordWindow();
     void ShowBasisWindow();
 
@@ -60,7 +68,8 @@ public:
     // results come out otherwise than the file says are listed in a message. True when opened.
     bool OpenCalculation(const std::string& path);
 
-    // The report's header texts, kept with the calculation and in its files.
+    // The report's header texts, typed in the record window, kept with the calculation and in
+    // its files.
     const ReportHeader& Header() const { return m_header; }
     void SetHeader(ReportHeader header);
 
@@ -74,6 +83,12 @@ protected:
     void SetBasisTables(std::function<std::vector<BasisTable>()> make) {
         m_makeBasisTables = std::move(make);
     }
+    struct ReportProgram {
+        std::string name;     // "Tolvane 水管管径计算"
+        std::string version;  // "1.0.0.1"
+        std::string fileName; // "水管计算书": the report's files start with it
+    };
+    void SetReportProgram(ReportProgram program) { m_reportProgram = std::move(program); }
 
     virtual const RecordTable& Record() const = 0;
     virtual const char* RecordName() const = 0; // "水管计算记录": file names start with it
@@ -111,6 +126,10 @@ private:
     void RedoFromWindow();
     void CopyRecord();
     void ExportRecordAs();
+    void ExportReportAs();
+    void AddReportScriptActions();
+    std::function<platform::ReportDocument(const platform::ReportMeasure&)>
+    MakeReportLayout() const;
     void UpdateRecordButtons();
     void AddScriptActions();
 
@@ -124,6 +143,8 @@ private:
                  const std::string& changesIntro);
     void RecordReplaced();
     void JournalChange();
+    void JournalHeader();
+    void ShowHeader(); // in the record window's fields
     std::string OfferText() const;
     void OfferRecovery();
     void RestoreOffered();
@@ -136,4 +157,5 @@ private:
     std::unique_ptr<Recovery> m_recovery;
     ReportHeader m_header;
     std::string m_filePath; // the file opened or saved last
+    ReportProgram m_reportProgram;
 };

@@ -67,6 +67,11 @@ void CMainDlg::StartFiles() {
 
 void CMainDlg::SetHeader(ReportHeader header) {
     m_header = std::move(header);
+    ShowHeader();
+    JournalHeader();
+}
+
+void CMainDlg::JournalHeader() {
     if (m_recovery) {
         m_recovery->Rewrite(CurrentDocument());
     }
@@ -142,6 +147,7 @@ void CMainDlg::RecordReplaced() {
     if (m_recordWindow) {
         m_recordWindow->Reset();
         UpdateRecordButtons();
+        ShowHeader();
     }
     if (m_recovery) {
         m_recovery->Rewrite(CurrentDocument());

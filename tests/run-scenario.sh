@@ -5,6 +5,7 @@
 #   "= TEXT"    a line the driver must print on standard output, in order
 #   "!= TEXT"   a line it must print on standard error
 #   "#exit N"   the exit status it must end with (0 when absent)
+# and "@TMP@" anywhere stands for a folder of the run's own, for files the scenario writes.
 set -uo pipefail
 driver="$1"
 file="$2"
@@ -14,9 +15,10 @@ expected_status=${expected_status:-0}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-grep -v -e '^= ' -e '^!= ' "$file" >"$tmp/input"
-sed -n 's/^= //p' "$file" >"$tmp/expected.out"
-sed -n 's/^!= //p' "$file" >"$tmp/expected.err"
+mkdir "$tmp/files"
+grep -v -e '^= ' -e '^!= ' "$file" | sed "s|@TMP@|$tmp/files|g" >"$tmp/input"
+sed -n 's/^= //p' "$file" | sed "s|@TMP@|$tmp/files|g" >"$tmp/expected.out"
+sed -n 's/^!= //p' "$file" | sed "s|@TMP@|$tmp/files|g" >"$tmp/expected.err"
 
 timeout 50 "$driver" <"$tmp/input" >"$tmp/actual.out" 2>"$tmp/actual.err"
 status=$?

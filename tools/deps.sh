@@ -9,6 +9,7 @@ HVAC_PACKAGES+=(nlohmann-json3-dev) # the calculation files' JSON reader and wri
 HVAC_PACKAGES+=(shared-mime-info) # the packages' file types are checked with update-mime-database
 HVAC_PACKAGES+=(g++-mingw-w64-x86-64 wine wine64) # the Windows build and its suite under Wine
 HVAC_PACKAGES+=(nsis zip unzip) # the Windows package: its installer and its zip
+HVAC_PACKAGES+=(poppler-utils) # pdftotext, pdfinfo and pdffonts for the report tests
 
 hvac_missing_packages() {
     local pkg

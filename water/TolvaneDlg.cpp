@@ -30,6 +30,7 @@ CMyDlg::CMyDlg(CWnd* pParent) : CMainDlg(CMyDlg::IDD, pParent) {
     m_airSupply = AirSupply::Unset;
     m_unitFlow = 0;
     SetBasisTables([] { return WaterBasisTables(HVAC_VERSION); });
+    SetReportProgram({kWaterProgramName, HVAC_VERSION, "水管计算书"});
 }
 
 void CMyDlg::DoDataExchange(CDataExchange* pDX) {

@@ -89,7 +89,7 @@ BasisTable FormulasTable() {
 }
 
 BasisTable VersionTable(const char* version) {
-    return {"程序", {"名称", "版本"}, {{"Tolvane 水管管径计算", version}}};
+    return {"程序", {"名称", "版本"}, {{kWaterProgramName, version}}};
 }
 
 } // namespace

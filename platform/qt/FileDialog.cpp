@@ -1,59 +1,17 @@
 #include "FileDialog.h"
 
+#include "DialogParent.h"
+#include "DialogTranslation.h"
 #include "ModalObserver.h"
-#include "Native.h"
-#include "Wnd.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTranslator>
 
 namespace platform {
 namespace {
-
-// Qt's own Chinese texts for what the labels below do not cover (the question before a file
-// is replaced, the tooltips), while a file dialog is open and only then.
-class DialogTranslation {
-public:
-    DialogTranslation() {
-        if (m_translator.load(QStringLiteral("qtbase_zh_CN"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            m_installed = QCoreApplication::installTranslator(&m_translator);
-        }
-    }
-    ~DialogTranslation() {
-        if (m_installed) {
-            QCoreApplication::removeTranslator(&m_translator);
-        }
-    }
-    DialogTranslation(const DialogTranslation&) = delete;
-    DialogTranslation& operator=(const DialogTranslation&) = delete;
-
-private:
-    QTranslator m_translator;
-    bool m_installed = false;
-};
-
-// The owner's window, or its companion window when that is where the user is working.
-QWidget* ParentFor(CWnd* owner) {
-    QWidget* ownerWidget = owner && owner->Native() ? owner->Native()->widget.data() : nullptr;
-    QWidget* ownerWindow = ownerWidget ? ownerWidget->window() : nullptr;
-    QWidget* active = QApplication::activeWindow();
-    if (!ownerWindow) {
-        return active;
-    }
-    for (QWidget* w = active; w; w = w->parentWidget()) {
-        if (w == ownerWindow) {
-            return active;
-        }
-    }
-    return ownerWindow;
-}
 
 // "CSV 文件 (*.csv)" -> "csv": a name typed without it gets the filter's extension.
 QString FirstExtension(const QString& filter) {
@@ -82,7 +40,7 @@ std::string Ask(CWnd* owner, const std::string& title, const std::string& sugges
     }
     DialogTranslation chinese;
     const bool saving = mode == QFileDialog::AcceptSave;
-    QFileDialog dialog(ParentFor(owner), QString::fromStdString(title));
+    QFileDialog dialog(DialogParentFor(owner), QString::fromStdString(title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyledItemDelegate>
@@ -48,11 +49,14 @@ class TableWidget : public QWidget {
 public:
     TableWidget(const std::string& title, TableModel& model,
                 const std::vector<TableWindowButton>& buttons, std::function<void()> copyAll,
-                QWidget* owner);
+                const std::vector<TableWindowField>& fields, QWidget* owner);
 
     QPushButton* Button(int index) const {
         return index >= 0 && index < static_cast<int>(m_buttons.size()) ? m_buttons[index]
                                                                         : nullptr;
+    }
+    QLineEdit* Field(int index) const {
+        return index >= 0 && index < static_cast<int>(m_fields.size()) ? m_fields[index] : nullptr;
     }
     void Refresh();
     void Reset();
@@ -77,6 +81,7 @@ private:
     TableItemModel* m_model;
     QTreeView* m_view;
     std::vector<QPushButton*> m_buttons;
+    std::vector<QLineEdit*> m_fields;
     std::vector<int> m_widths; // what the contents measured so far need, per column
     QPersistentModelIndex m_scrollTarget;
     bool m_scrollPending = false;
@@ -88,7 +93,8 @@ private:
 
 TableWidget::TableWidget(const std::string& title, TableModel& model,
                          const std::vector<TableWindowButton>& buttons,
-                         std::function<void()> copyAll, QWidget* owner)
+                         std::function<void()> copyAll, const std::vector<TableWindowField>& fields,
+                         QWidget* owner)
     : QWidget(owner, Qt::Window) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -161,6 +167,28 @@ TableWidget::TableWidget(const std::string& title, TableModel& model,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(units.X(7), units.Y(7), units.X(7), units.Y(7));
     layout->setSpacing(units.Y(5));
+    // Made after the table and the buttons, the fields follow them in Tab's round: fields,
+    // table, buttons, as they show from the top; the table has the focus first.
+    if (!fields.empty()) {
+        auto* fieldRow = new QHBoxLayout;
+        fieldRow->setSpacing(units.X(4));
+        for (const TableWindowField& f : fields) {
+            const QString label = QString::fromStdString(f.label);
+            auto* edit = new QLineEdit(this);
+            auto* caption = new QLabel(label + QStringLiteral("："), this);
+            caption->setBuddy(edit);
+            edit->setAccessibleName(label);
+            connect(edit, &QLineEdit::textEdited, this, [edited = f.edited](const QString& text) {
+                if (edited) {
+                    edited(text.toStdString());
+                }
+            });
+            fieldRow->addWidget(caption);
+            fieldRow->addWidget(edit, 1);
+            m_fields.push_back(edit);
+        }
+        layout->addLayout(fieldRow);
+    }
     layout->addWidget(m_view, 1);
     layout->addLayout(buttonRow);
 
@@ -345,6 +373,31 @@ public:
         : m_owner(owner), m_title(std::move(title)), m_model(model), m_buttons(std::move(buttons)),
           m_copyAll(std::move(copyAll)), m_enabled(m_buttons.size(), true) {}
 
+    void SetFields(std::vector<TableWindowField> fields) override {
+        m_fields = std::move(fields);
+        m_fieldTexts.assign(m_fields.size(), {});
+        // The texts are kept here too, for a window made anew after its dialog window went.
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            m_fields[i].edited = [this, i,
+                                  edited = std::move(m_fields[i].edited)](const std::string& text) {
+                m_fieldTexts[i] = text;
+                if (edited) {
+                    edited(text);
+                }
+            };
+        }
+    }
+
+    void SetFieldText(int index, const std::string& text) override {
+        if (index < 0 || index >= static_cast<int>(m_fieldTexts.size())) {
+            return;
+        }
+        m_fieldTexts[index] = text;
+        if (m_widget) {
+            m_widget->Field(index)->setText(QString::fromStdString(text));
+        }
+    }
+
     ~QtTableWindow() override { delete m_widget.data(); }
 
     void Show() override {
@@ -415,13 +468,16 @@ private:
             return false;
         }
         QWidget* ownerWidget = m_owner.Native() ? m_owner.Native()->widget.data() : nullptr;
-        m_widget = new TableWidget(m_title, m_model, m_buttons, m_copyAll,
+        m_widget = new TableWidget(m_title, m_model, m_buttons, m_copyAll, m_fields,
                                    ownerWidget ? ownerWidget->window() : nullptr);
         for (size_t i = 0; i < m_enabled.size(); ++i) {
             m_widget->Button(static_cast<int>(i))->setEnabled(m_enabled[i]);
         }
         if (m_offer) {
             m_widget->ShowOffer(m_offer->text, m_offer->accept, m_offer->decline);
+        }
+        for (size_t i = 0; i < m_fieldTexts.size(); ++i) {
+            m_widget->Field(static_cast<int>(i))->setText(QString::fromStdString(m_fieldTexts[i]));
         }
         return true;
     }
@@ -439,6 +495,8 @@ private:
     std::function<void()> m_copyAll;
     std::vector<bool> m_enabled;
     std::optional<Offer> m_offer; // shown until answered or hidden
+    std::vector<TableWindowField> m_fields;
+    std::vector<std::string> m_fieldTexts;
     QPointer<TableWidget> m_widget;
 };
 

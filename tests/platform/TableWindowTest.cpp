@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -328,6 +330,67 @@ TEST(TableWindow, ButtonsAndTheirKeysCallTheirHandlersWhileEnabled) {
 
         QTest::keyClick(view, Qt::Key_Escape);
         EXPECT_FALSE(window->IsShown());
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableWindow, TextFieldsAboveTheTablesHearTheUserAndShowWhatTheyAreGiven) {
+    FakeTable t;
+    t.AddGroup();
+    t.AddRows(1);
+    InModalDialog([&](ProbeDialog& dlg, DialogWindow&, ModalRunner&) {
+        const QString title = QStringLiteral("计算记录 - 字段");
+        auto window = platform::CreateTableWindow(dlg, title.toStdString(), t,
+                                                  {{"关闭", "", {}}}, nullptr);
+        std::vector<std::string> project, system;
+        window->SetFields({
+            {"工程名称", [&](const std::string& text) { project.push_back(text); }},
+            {"系统/管段", [&](const std::string& text) { system.push_back(text); }},
+        });
+        window->SetFieldText(0, "某办公楼"); // before the window is made
+        window->SetFieldText(5, "no such field");
+        window->Show();
+        QWidget* shown = FindWindow(title);
+        ASSERT_NE(shown, nullptr);
+        QLineEdit* fields[2] = {nullptr, nullptr};
+        for (QLineEdit* edit : shown->findChildren<QLineEdit*>()) {
+            if (edit->accessibleName() == QStringLiteral("工程名称")) {
+                fields[0] = edit;
+            } else if (edit->accessibleName() == QStringLiteral("系统/管段")) {
+                fields[1] = edit;
+            }
+        }
+        ASSERT_NE(fields[0], nullptr);
+        ASSERT_NE(fields[1], nullptr);
+        EXPECT_EQ(fields[0]->text(), QStringLiteral("某办公楼"));
+        EXPECT_TRUE(fields[1]->text().isEmpty());
+        // Each labelled as the user reads it, the label's buddy.
+        for (QLabel* label : shown->findChildren<QLabel*>()) {
+            if (label->buddy() == fields[1]) {
+                EXPECT_EQ(label->text(), QStringLiteral("系统/管段："));
+            }
+        }
+        // Tab goes from the fields into the table, then to the buttons.
+        const auto nextTabStop = [](QWidget* w) {
+            do {
+                w = w->nextInFocusChain();
+            } while (!(w->focusPolicy() & Qt::TabFocus));
+            return w;
+        };
+        EXPECT_EQ(nextTabStop(fields[0]), fields[1]);
+        EXPECT_EQ(nextTabStop(fields[1]), shown->findChild<QTreeView*>());
+        EXPECT_EQ(nextTabStop(shown->findChild<QTreeView*>()), shown->findChild<QPushButton*>());
+
+        fields[1]->setFocus();
+        QTest::keyClicks(fields[1], QStringLiteral("L1"));
+        EXPECT_EQ(system, (std::vector<std::string>{"L", "L1"}));
+        window->SetFieldText(1, "立管 L2"); // shown, not heard as the user's
+        EXPECT_EQ(fields[1]->text(), QStringLiteral("立管 L2"));
+        EXPECT_EQ(system.size(), 2u);
+        EXPECT_TRUE(project.empty());
     });
 }
 

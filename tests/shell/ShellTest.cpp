@@ -5,6 +5,11 @@
 #include "MyApp.h"
 #include "ShellProbeDlg.h"
 
+#include "PdfText.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -159,6 +164,56 @@ TEST(Shell, StartUpRunsTheMainDialogOnceAndEndsTheProgram) {
     EXPECT_EQ(CMyDlg::instances, before + 1);
     EXPECT_EQ(runner.opened, std::vector<UINT>{IDD_MY_DIALOG});
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+}
+
+// The record window's report buttons, and the header texts typed there, which the report
+// takes (and which the dialog can set, as a calculation file would).
+TEST(Shell, RecordWindowTakesTheReportsHeaderTextsForItsPdf) {
+    CMyDlg dlg;
+    ModalRunner runner;
+    runner.Run(dlg, [&](DialogWindow& w) {
+        dlg.SetHeader({"某办公楼", ""});
+        dlg.ShowRecordWindow();
+        QWidget* window = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->parentWidget() == &w && top->isVisible()) {
+                window = top;
+            }
+        }
+        ASSERT_NE(window, nullptr);
+        std::vector<std::string> buttons;
+        for (QPushButton* b : window->findChildren<QPushButton*>()) {
+            buttons.push_back(b->text().toStdString());
+        }
+        EXPECT_EQ(buttons, (std::vector<std::string>{"撤销", "重做", "复制", "导出 CSV...",
+                                                     "导出 PDF...", "打印...", "关闭"}));
+        QLineEdit* project = nullptr;
+        QLineEdit* system = nullptr;
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            (edit->accessibleName() == QStringLiteral("工程名称") ? project : system) = edit;
+        }
+        ASSERT_NE(project, nullptr);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(project->text(), QStringLiteral("某办公楼"));
+        QTest::keyClicks(system, QStringLiteral("L1"));
+        EXPECT_EQ(dlg.Header().project, "某办公楼");
+        EXPECT_EQ(dlg.Header().system, "L1");
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("计算书.pdf"));
+        ASSERT_TRUE(dlg.ExportReport(path.toStdString()));
+        const std::vector<std::string> pages = PdfPageTexts(path);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_NE(pages[0].find("某办公楼"), std::string::npos) << pages[0];
+        EXPECT_NE(pages[0].find("L1"), std::string::npos) << pages[0];
+        EXPECT_NE(pages[0].find("记录中没有计算。"), std::string::npos) << pages[0];
+
+        // A file that cannot be written is a message naming it; the header stays.
+        EXPECT_FALSE(dlg.ExportReport("/"));
+        EXPECT_EQ(runner.messages,
+                  std::vector<std::string>{"无法导出到文件“/”：这是一个文件夹，不是文件"});
+        EXPECT_EQ(dlg.Header().system, "L1");
+    });
 }
 
 } // namespace

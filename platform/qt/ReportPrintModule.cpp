@@ -1,0 +1,53 @@
+#include "ReportPrintModule.h"
+
+#include "DialogTranslation.h"
+#include "ReportPainter.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+using namespace platform;
+
+namespace {
+
+ReportDocument LaidOutFor(QPrinter& printer, const ReportLayout& layout) {
+    const DeviceMeasure measure(printer);
+    ReportDocument document = layout(measure);
+    SetReportPages(printer, document.landscape);
+    return document;
+}
+
+} // namespace
+
+// The document is laid out before the dialog, so that it shows the report's orientation, and
+// again after it when the printer chosen draws at another resolution.
+extern "C" Q_DECL_EXPORT PrintOutcome hvacPrintReport(QWidget* parent, const ReportLayout& layout,
+                                                      std::string& reason) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    const int measuredAt = printer.resolution();
+    ReportDocument document = LaidOutFor(printer, layout);
+    printer.setDocName(QString::fromStdString(document.title));
+    printer.setCreator(QString::fromStdString(document.creator));
+    {
+        DialogTranslation chinese;
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("打印"));
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setMinMax(1, static_cast<int>(document.pages.size()));
+        if (dialog.exec() != QDialog::Accepted) {
+            return PrintOutcome::Cancelled;
+        }
+    }
+    if (printer.resolution() != measuredAt) {
+        document = LaidOutFor(printer, layout);
+    } else {
+        SetReportPages(printer, document.landscape);
+    }
+    if (!PaintReport(document, printer, printer.fromPage(), printer.toPage())) {
+        reason = "打印机没有接受这份文档";
+        return PrintOutcome::Failed;
+    }
+    return PrintOutcome::Printed;
+}

@@ -1,0 +1,94 @@
+#include "ReportWriter.h"
+
+#include "DialogParent.h"
+#include "ModalObserver.h"
+#include "ReportPainter.h"
+#include "ReportPrintModule.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QPdfWriter>
+
+namespace platform {
+
+ReportPdf RenderReportPdf(const ReportLayout& layout) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ReportDocument document;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kReportResolution);
+        const DeviceMeasure measure(writer);
+        document = layout(measure);
+        writer.setTitle(QString::fromStdString(document.title));
+        writer.setCreator(QString::fromStdString(document.creator));
+        SetReportPages(writer, document.landscape);
+        if (!PaintReport(document, writer)) {
+            return {false, {}, "无法生成 PDF"};
+        }
+    } // the writer finishes the file as it goes
+    return {true, buffer.data().toStdString(), {}};
+}
+
+namespace {
+
+// Where the printing support lies: beside the program in its build folder, or in the plugins
+// folder of the program's own library folder (lib/<program>/plugins) where it is installed.
+QStringList PrintModuleCandidates() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    QString program = QCoreApplication::applicationName().toLower();
+    program.remove(QStringLiteral("-script"));
+    return {dir + QStringLiteral("/") + kPrintModuleFile,
+            QDir::cleanPath(dir + QStringLiteral("/../") + QStringLiteral(HVAC_INSTALL_LIBDIR) +
+                            QStringLiteral("/") + program + QStringLiteral("/plugins/") +
+                            kPrintModuleFile)};
+}
+
+// The printing support, loaded on first use and kept for the rest of the run.
+PrintModuleEntry LoadPrintModule(QString& problem) {
+    static PrintModuleEntry entry = nullptr;
+    static QString loadProblem;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        for (const QString& path : PrintModuleCandidates()) {
+            if (!QFileInfo::exists(path)) {
+                continue;
+            }
+            QLibrary library(path); // stays loaded when `library` goes
+            entry = reinterpret_cast<PrintModuleEntry>(library.resolve(kPrintModuleEntryName));
+            if (entry) {
+                break;
+            }
+            loadProblem = library.errorString();
+        }
+        if (!entry && loadProblem.isEmpty()) {
+            loadProblem =
+                QStringLiteral("找不到打印支持（") + kPrintModuleFile + QStringLiteral("）");
+        }
+    }
+    problem = loadProblem;
+    return entry;
+}
+
+} // namespace
+
+PrintResult PrintReport(CWnd* owner, const ReportLayout& layout) {
+    // The scenario driver answers no dialog: it never shows one.
+    if (CurrentModalObserver()) {
+        return {PrintOutcome::Cancelled, {}};
+    }
+    QString problem;
+    const PrintModuleEntry print = LoadPrintModule(problem);
+    if (!print) {
+        return {PrintOutcome::Failed, problem.toStdString()};
+    }
+    std::string reason;
+    const PrintOutcome outcome = print(DialogParentFor(owner), layout, reason);
+    return {outcome, reason};
+}
+
+} // namespace platform

@@ -1,0 +1,80 @@
+// The calculation report of CMainDlg: its PDF file, its printing and the driver's `pdf`.
+
+#include "MainDialog.h"
+
+#include "BasisTable.h"
+#include "FileDialog.h"
+#include "RecordReport.h"
+#include "ReportWriter.h"
+#include "SaveFile.h"
+#include "ScriptActions.h"
+
+#include <ctime>
+
+namespace {
+
+// "水管计算书-20261218-1430.pdf": the report's name and the time it is made.
+std::string SuggestedReportName(const std::string& name) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    local = *std::localtime(&now);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M", &local);
+    return name + "-" + stamp + ".pdf";
+}
+
+} // namespace
+
+// The report as it stands when it is laid out: the record, the header texts, today's date.
+platform::ReportLayout CMainDlg::MakeReportLayout() const {
+    return [this](const platform::ReportMeasure& measure) {
+        const RecordReportSource source{
+            Record(),
+            m_makeBasisTables ? m_makeBasisTables() : std::vector<BasisTable>{},
+            m_header,
+            m_reportProgram.name,
+            m_reportProgram.version,
+            ReportDate(),
+        };
+        return LayOutReport(RecordReportContent(source), measure).document;
+    };
+}
+
+bool CMainDlg::ExportReport(const std::string& path) {
+    const platform::ReportPdf pdf = platform::RenderReportPdf(MakeReportLayout());
+    const platform::SaveResult result = pdf.ok ? platform::SaveFileAtomically(path, pdf.bytes)
+                                               : platform::SaveResult{false, pdf.reason};
+    if (!result.ok) {
+        const std::string message = "无法导出到文件“" + path + "”：" + result.reason;
+        AfxMessageBox(message.c_str(), MB_ICONEXCLAMATION);
+    }
+    return result.ok;
+}
+
+void CMainDlg::ExportReportAs() {
+    const std::string name =
+        m_reportProgram.fileName.empty() ? std::string("计算书") : m_reportProgram.fileName;
+    const std::string path =
+        platform::AskSaveFileName(this, "导出 PDF", SuggestedReportName(name), "PDF 文件 (*.pdf)");
+    if (!path.empty()) {
+        ExportReport(path);
+    }
+}
+
+void CMainDlg::PrintRecordReport() {
+    const platform::PrintResult result = platform::PrintReport(this, MakeReportLayout());
+    if (result.outcome == platform::PrintOutcome::Failed) {
+        const std::string message = "无法打印：" + result.reason;
+        AfxMessageBox(message.c_str(), MB_ICONEXCLAMATION);
+    }
+}
+
+// The driver writes the report without the file dialog, as `export` writes the CSV file.
+void CMainDlg::AddReportScriptActions() {
+    platform::AddScriptAction(
+        *this, "pdf", [this](const std::string& path, const platform::ScriptPrinter& print) {
+            if (ExportReport(path)) {
+                print("exported=" + path);
+            }
+        });
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# driver-report.sh DRIVER PROGRAM — the report that the program's record window writes, through
+# its scenario driver's `pdf`: the program's name and version, its record and its basis read back
+# from the file, the fonts embedded; and the programs themselves do not load the print support.
+set -euo pipefail
+trap 'echo "driver-report.sh: line $LINENO failed" >&2' ERR
+driver="$1"
+program="$2"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+pdf="$tmp/计算书.pdf"
+
+case "$program" in
+Tolvane)
+    actions=$'type 1023 7.065\nclick 1'
+    expected=("Tolvane 水管管径计算" "1 1 输入 7.065 7.065 DN50 DN50 52.7 0.90 237 52.7 0.90 237"
+              "管径判定" "设备水量" "管道" "工程数据的公式" "常数" "GB/T 3091") ;;
+Merrisk)
+    actions=$'type 1000 2000\ntype 1001 5\nclick 1'
+    expected=("Merrisk 风管规格计算" "1 1 2000 2000 5 1 320 250 6.94444 1.28 281 309 2.05 28.9"
+              "7 500 250 4.44444 2.00 333 381 0.72 11.9"
+              "标准边长系列" "备选风速" "七个候选尺寸" "候选尺寸的取法" "常数") ;;
+esac
+out=$(printf '%s\npdf %s\n' "$actions" "$pdf" | "$driver")
+grep -qxF "exported=$pdf" <<<"$out" || { echo "no exported= line: $out"; exit 1; }
+
+# Blanks squeezed: a table row reads as its cells one blank apart.
+text=$(pdftotext -layout "$pdf" - | tr -s ' ' | sed 's/^ //')
+for line in "计算书" "计算记录" "计算依据" "${expected[@]}"; do
+    grep -qF -- "$line" <<<"$text" || { echo "missing from the report: $line"; exit 1; }
+done
+pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+grep -qF "第 $pages 页 共 $pages 页" <<<"$text" || { echo "no footer on the last page ($pages)"; exit 1; }
+if pdffonts "$pdf" | tail -n +3 | awk '$(NF-4) != "yes" { bad = 1 } END { exit !bad }'; then
+    echo "a font is not embedded:"; pdffonts "$pdf"; exit 1
+fi
+
+# The print support is loaded when the user prints, not at start-up.
+bin=$(dirname "$driver")
+if readelf -d "$bin/$program" | grep -q 'NEEDED.*PrintSupport'; then
+    echo "$program links the print support at start-up"; exit 1
+fi
