@@ -333,6 +333,57 @@ TEST(TableWindow, ButtonsAndTheirKeysCallTheirHandlersWhileEnabled) {
     });
 }
 
+// Another table in the model's place (a file opened): the window reads it whole, not only its
+// end; a question above the tables waits, and either answer hides it before its handler runs.
+TEST(TableWindow, ResetReadsAnotherTableAndAnOfferWaitsForItsAnswer) {
+    FakeTable t;
+    t.AddGroup();
+    t.AddRows(3);
+    InModalDialog([&](ProbeDialog& dlg, DialogWindow&, ModalRunner&) {
+        std::vector<std::string> answers;
+        auto window = platform::CreateTableWindow(dlg, "恢复", t, {{"关闭", "", {}}}, nullptr);
+        window->ShowOffer("上次运行留下了 3 项计算（1 段）。",
+                          {"恢复上次的计算", "", [&] { answers.push_back("restore"); }},
+                          {"放弃", "", [&] { answers.push_back("discard"); }});
+        window->Show(); // the offer made before the window was
+        QWidget* shown = FindWindow(QStringLiteral("恢复"));
+        ASSERT_NE(shown, nullptr);
+        auto buttonNamed = [&](const char* text) -> QPushButton* {
+            for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+                if (b->text() == QString::fromUtf8(text)) {
+                    return b;
+                }
+            }
+            return nullptr;
+        };
+        QPushButton* restore = buttonNamed("恢复上次的计算");
+        ASSERT_NE(restore, nullptr);
+        EXPECT_TRUE(restore->isVisible());
+        restore->click();
+        EXPECT_EQ(answers, std::vector<std::string>{"restore"});
+        EXPECT_FALSE(restore->isVisible());
+
+        window->ShowOffer("again", {"是", "", [&] { answers.push_back("yes"); }},
+                          {"否", "", [&] { answers.push_back("no"); }});
+        ASSERT_NE(buttonNamed("否"), nullptr);
+        EXPECT_TRUE(buttonNamed("否")->isVisible());
+        buttonNamed("否")->click();
+        EXPECT_EQ(answers, (std::vector<std::string>{"restore", "no"}));
+        window->ShowOffer("hidden unanswered", {"是", "", {}}, {"否", "", {}});
+        window->HideOffer();
+        EXPECT_FALSE(buttonNamed("是")->isVisible());
+
+        // Rows changed at the start, and a group more: not an end that Refresh would follow.
+        t.groups[0].rows[0].cells[0] = "ZK-50";
+        t.AddGroup();
+        t.AddRows(2, 2);
+        window->Reset();
+        QTreeView* view = shown->findChild<QTreeView*>();
+        ExpectSameTree(*view->model(), t);
+        EXPECT_TRUE(view->isFirstColumnSpanned(1, {}));
+    });
+}
+
 } // namespace
 
 namespace {
