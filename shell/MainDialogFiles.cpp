@@ -71,9 +71,10 @@ void CMainDlg::SetHeader(ReportHeader header) {
     JournalHeader();
 }
 
+// A line for each keystroke in the header fields, not the whole calculation again.
 void CMainDlg::JournalHeader() {
     if (m_recovery) {
-        m_recovery->Rewrite(CurrentDocument());
+        m_recovery->HeaderChanged(m_header, [this] { return CurrentDocument(); });
     }
 }
 

@@ -73,6 +73,23 @@ void Recovery::Rewrite(const CalculationDocument& whole) {
     m_lastCount = whole.sections.empty() ? 0 : static_cast<int>(whole.sections.back().size());
 }
 
+void Recovery::HeaderChanged(const ReportHeader& header,
+                             const std::function<CalculationDocument()>& whole) {
+    if (!Ready()) {
+        return;
+    }
+    if (!m_written || m_appendedBytes > std::max(kLeastRewrite, 2 * m_wholeBytes)) {
+        Rewrite(whole());
+        return;
+    }
+    const std::string line = JournalHeader(header);
+    if (!platform::AppendToFile(m_path, line).ok) {
+        m_failed = true;
+        return;
+    }
+    m_appendedBytes += line.size();
+}
+
 void Recovery::Changed(int sections, int lastCount,
                        const std::function<nlohmann::ordered_json()>& newest,
                        const std::function<CalculationDocument()>& whole) {

@@ -39,6 +39,9 @@ public:
     // calculation, each only when needed.
     void Changed(int sections, int lastCount, const std::function<nlohmann::ordered_json()>& newest,
                  const std::function<CalculationDocument()>& whole);
+    // The report's header texts have changed (as they are typed): one line, like a change.
+    void HeaderChanged(const ReportHeader& header,
+                       const std::function<CalculationDocument()>& whole);
     // The calculation was replaced whole: a file was opened, the offer answered.
     void Rewrite(const CalculationDocument& whole);
 

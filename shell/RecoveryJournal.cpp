@@ -1,5 +1,7 @@
 #include "RecoveryJournal.h"
 
+#include "JsonFields.h"
+
 using json = nlohmann::ordered_json;
 
 namespace {
@@ -28,6 +30,17 @@ bool Apply(std::string_view line, CalculationDocument& document) {
         if (!sections.back().empty()) {
             sections.emplace_back();
         }
+        return true;
+    }
+    if (op == "header" && argument.is_object()) {
+        std::string problem;
+        JsonFields texts(argument, "", problem);
+        ReportHeader header;
+        if (!texts.OptionalString("project", header.project) ||
+            !texts.OptionalString("system", header.system)) {
+            return false;
+        }
+        document.header = std::move(header);
         return true;
     }
     if (op == "undo" && argument == true) {
@@ -66,6 +79,10 @@ std::string JournalClear() {
 
 std::string JournalUndo() {
     return "{\"undo\":true}\n";
+}
+
+std::string JournalHeader(const ReportHeader& header) {
+    return Line(json{{"header", {{"project", header.project}, {"system", header.system}}}});
 }
 
 std::optional<JournalContents> ReadJournal(const CalculationKind& kind, std::string_view text) {

@@ -10,14 +10,16 @@
 // survives a crash, a power cut or a close (docs/file-format.md). Its first line holds the
 // calculation as it stood when the journal was last written whole, with the calculation that an
 // earlier run left and that has not been answered yet; every later line is one change: an
-// addition, a clear, or an undo of the latest of either. Appending a line is all a change
-// costs.
+// addition, a clear, an undo of the latest of either, or the header texts as they now are.
+// Appending a line is all a change costs.
 
 std::string JournalStart(const CalculationKind& kind, const CalculationDocument& current,
                          const CalculationDocument* offered);
 std::string JournalAddition(const nlohmann::ordered_json& addition);
 std::string JournalClear();
 std::string JournalUndo();
+// The report's header texts as they now are.
+std::string JournalHeader(const ReportHeader& header);
 
 struct JournalContents {
     CalculationDocument current;

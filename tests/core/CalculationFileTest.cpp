@@ -310,6 +310,7 @@ TEST(RecoveryJournal, AppliesItsChangesAndStopsAtATornOrDamagedLine) {
         JournalUndo(), // the addition 3
         JournalUndo(), // the clear
         JournalAddition(Addition(4)),
+        JournalHeader({"工程", "一层供水"}),
     };
     const std::string text = JournalOf(lines);
     const auto read = ReadJournal(kWaterCalculation, text);
@@ -317,6 +318,7 @@ TEST(RecoveryJournal, AppliesItsChangesAndStopsAtATornOrDamagedLine) {
     ASSERT_EQ(read->current.sections.size(), 1u);
     EXPECT_EQ(Flows(read->current.sections[0]), (std::vector<double>{1, 2, 4}));
     EXPECT_EQ(read->current.header.project, "工程");
+    EXPECT_EQ(read->current.header.system, "一层供水");
     EXPECT_FALSE(read->offered);
 
     // A write cut short keeps everything before it.
