@@ -180,18 +180,28 @@ void CMainDlg::ShowRecordWindow() {
         m_recordWindow =
             platform::CreateTableWindow(*this, kRecordTitlePrefix + title.str(), *m_recordModel,
                                         std::move(buttons), [this] { CopyRecord(); });
-        // The report's header texts, kept with the calculation as they are typed.
+        // The report's header texts, kept with the calculation as they are typed and in the
+        // recovery journal once the user is done with a field: the journal is written whole for
+        // them, which a long calculation should not pay for at every key.
+        const auto typed = [this] {
+            if (m_headerTyped) {
+                m_headerTyped = false;
+                JournalHeader();
+            }
+        };
         m_recordWindow->SetFields({
             {"工程名称",
              [this](const std::string& text) {
                  m_header.project = text;
-                 JournalHeader();
-             }},
+                 m_headerTyped = true;
+             },
+             typed},
             {"系统/管段",
              [this](const std::string& text) {
                  m_header.system = text;
-                 JournalHeader();
-             }},
+                 m_headerTyped = true;
+             },
+             typed},
         });
         ShowHeader();
     }

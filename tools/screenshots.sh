@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Redraws the README's screenshots: runs each program under Xvfb, uses it as a person would with
-# xdotool, and saves the window. Needs xvfb, xdotool and imagemagick.
+# xdotool, and saves the window; then the first page of each program's calculation report.
+# Needs xvfb, xdotool, imagemagick and poppler-utils.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/docs/images"
@@ -68,7 +69,7 @@ shoot_window() { # shoot_window WINDOW FILE
     rm -f "$out/.$2"
 }
 eval "$(xdotool getwindowgeometry --shell "$record")"
-xdotool mousemove $((X + 43)) $((Y + 51)) click 1 # the first addition's expander
+xdotool mousemove $((X + 43)) $((Y + 88)) click 1 # the first addition's expander
 sleep 0.5
 shoot_window "$record" merrisk-record.png
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -104,3 +105,20 @@ done
 sleep 1
 shoot_window "$record" tolvane-recovery.png
 kill $app
+
+# The first page of each program's calculation report, for a calculation with its header texts
+# (set in its calculation file, as the record window's fields would), through the drivers.
+report_page() { # report_page PROGRAM EXTENSION ACTIONS FILE
+    local dir
+    dir=$(mktemp -d)
+    printf '%s\nsave %s\n' "$3" "$dir/calc.$2" | "$root/build/bin/$1-script" >/dev/null
+    sed -i 's|"header": *{[^}]*}|"header": {"project": "某办公楼空调工程", "system": "'"$5"'"}|' "$dir/calc.$2"
+    printf 'open %s\npdf %s\n' "$dir/calc.$2" "$dir/report.pdf" | "$root/build/bin/$1-script" >/dev/null
+    pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$dir/report.pdf" "$dir/page"
+    cp "$dir/page.png" "$out/$4"
+    rm -rf "$dir"
+}
+report_page Tolvane tolvane $'click 1054\nclick 1001\nclick 1\nclick 1\nclick 1054\ntype 1023 7.065\nclick 1\nclick 1057\ntype 1023 30\nclick 1\ntype 1023 400\nclick 1' \
+    tolvane-report.png "空调水系统 一层供水"
+report_page Merrisk merrisk $'type 1000 2000\ntype 1001 5\nclick 1\ntype 1000 1500\nclick 1\ntype 1000 3600\nclick 1' \
+    merrisk-report.png "新风系统 XF-1 主风管"

@@ -250,9 +250,9 @@ TEST(TableWindow, RefreshFollowsTheTableAtItsEndWithoutAReset) {
             if (!t.groups.empty() && !t.groups.back().rows.empty()) {
                 const QModelIndex last = m.index(m.rowCount() - 1, 0);
                 const QModelIndex newest = m.index(m.rowCount(last) - 1, 0, last);
-                EXPECT_TRUE(QTest::qWaitFor([&] {
-                    return view->viewport()->rect().intersects(view->visualRect(newest));
-                }, 2000));
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return view->viewport()->rect().intersects(view->visualRect(newest)); },
+                    2000));
             }
         }
         EXPECT_EQ(resets, 0);
@@ -394,12 +394,14 @@ TEST(TableWindow, TextFieldsAboveTheTablesHearTheUserAndShowWhatTheyAreGiven) {
     t.AddRows(1);
     InModalDialog([&](ProbeDialog& dlg, DialogWindow&, ModalRunner&) {
         const QString title = QStringLiteral("计算记录 - 字段");
-        auto window = platform::CreateTableWindow(dlg, title.toStdString(), t,
-                                                  {{"关闭", "", {}}}, nullptr);
+        auto window =
+            platform::CreateTableWindow(dlg, title.toStdString(), t, {{"关闭", "", {}}}, nullptr);
         std::vector<std::string> project, system;
+        int finished = 0;
         window->SetFields({
-            {"工程名称", [&](const std::string& text) { project.push_back(text); }},
-            {"系统/管段", [&](const std::string& text) { system.push_back(text); }},
+            {"工程名称", [&](const std::string& text) { project.push_back(text); }, {}},
+            {"系统/管段", [&](const std::string& text) { system.push_back(text); },
+             [&] { ++finished; }},
         });
         window->SetFieldText(0, "某办公楼"); // before the window is made
         window->SetFieldText(5, "no such field");
@@ -438,6 +440,9 @@ TEST(TableWindow, TextFieldsAboveTheTablesHearTheUserAndShowWhatTheyAreGiven) {
         fields[1]->setFocus();
         QTest::keyClicks(fields[1], QStringLiteral("L1"));
         EXPECT_EQ(system, (std::vector<std::string>{"L", "L1"}));
+        EXPECT_EQ(finished, 0);
+        QTest::keyClick(fields[1], Qt::Key_Return); // done with it
+        EXPECT_EQ(finished, 1);
         window->SetFieldText(1, "立管 L2"); // shown, not heard as the user's
         EXPECT_EQ(fields[1]->text(), QStringLiteral("立管 L2"));
         EXPECT_EQ(system.size(), 2u);

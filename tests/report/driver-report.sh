@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # driver-report.sh DRIVER PROGRAM — the report that the program's record window writes, through
 # its scenario driver's `pdf`: the program's name and version, its record and its basis read back
-# from the file, the fonts embedded; and the programs themselves do not load the print support.
+# from the file, the fonts embedded, the header texts of a calculation file opened; and the
+# programs themselves do not load the print support.
 set -euo pipefail
 trap 'echo "driver-report.sh: line $LINENO failed" >&2' ERR
 driver="$1"
@@ -34,6 +35,24 @@ grep -qF "第 $pages 页 共 $pages 页" <<<"$text" || { echo "no footer on the 
 if pdffonts "$pdf" | tail -n +3 | awk '$(NF-4) != "yes" { bad = 1 } END { exit !bad }'; then
     echo "a font is not embedded:"; pdffonts "$pdf"; exit 1
 fi
+
+# The header texts of a calculation file opened head its report; a report without them has no
+# such lines.
+grep -qF "工程名称" <<<"$text" && { echo "an empty 工程名称 is in the report"; exit 1; }
+lower=$(tr '[:upper:]' '[:lower:]' <<<"$program")
+saved="$tmp/计算.$lower"
+out=$(printf '%s\nsave %s\n' "$actions" "$saved" | "$driver")
+grep -qxF "saved=$saved" <<<"$out" || { echo "no saved= line: $out"; exit 1; }
+sed -i 's|"header": *{[^}]*}|"header": {"project": "某办公楼空调工程", "system": "二层 支管 B"}|' "$saved"
+grep -qF '某办公楼空调工程' "$saved" || { echo "the test could not set the header in $saved"; exit 1; }
+out=$(printf 'open %s\npdf %s\n' "$saved" "$pdf" | "$driver")
+grep -qxF "exported=$pdf" <<<"$out" || { echo "no exported= line after open: $out"; exit 1; }
+text=$(pdftotext -layout "$pdf" - | tr -s ' ' | sed 's/^ //')
+text=$(sed 's/： */：/' <<<"$text") # a label's colon, then its value
+for line in "工程名称：某办公楼空调工程" "系统/管段：二层 支管 B" "${expected[1]}"; do
+    grep -qF -- "$line" <<<"$text" \
+        || { echo "missing from the opened file's report: $line"; echo "$text" | head; exit 1; }
+done
 
 # The print support is loaded when the user prints, not at start-up.
 bin=$(dirname "$driver")
