@@ -15,8 +15,8 @@ static_assert(IDD_ABOUTBOX == shell::kAboutBoxTemplate && IDS_ABOUTBOX == shell:
 
 namespace {
 const char* const kCredits = "CorvethV1.0\n"
-                             "南京暖通设计室 王建华 制作\n"
-                             "E-mail:wangjianhua@example.com\n"
+                             "HVAC Tools 制作\n"
+                             "E-mail:packages@hvactools.org\n"
                              "请多多指教!";
 } // namespace
 

@@ -91,6 +91,7 @@ const ResourceTable& ModuleResources() {
          {IDD_MY_DIALOG, IDC_EDIT5, "候选 5 风速"},
          {IDD_MY_DIALOG, IDC_EDIT6, "候选 6 风速"},
          {IDD_MY_DIALOG, IDC_EDIT7, "候选 7 风速"}},
+        "org.hvactools.Merrisk",
     };
     return table;
 }

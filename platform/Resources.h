@@ -40,6 +40,9 @@ struct ResourceTable {
     std::vector<IconResource> icons;
     VersionResource version;
     std::vector<AccessibleNameResource> accessibleNames{};
+    // The name of the program's desktop entry without ".desktop": the desktop shell matches the
+    // window to the entry (its icon and name) by it.
+    const char* desktopId = nullptr;
 };
 
 // Each program defines its resources here; the platform finds templates, strings and icons in

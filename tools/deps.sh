@@ -10,6 +10,7 @@ HVAC_PACKAGES+=(shared-mime-info) # the packages' file types are checked with up
 HVAC_PACKAGES+=(g++-mingw-w64-x86-64 wine wine64) # the Windows build and its suite under Wine
 HVAC_PACKAGES+=(nsis zip unzip) # the Windows package: its installer and its zip
 HVAC_PACKAGES+=(poppler-utils) # pdftotext, pdfinfo and pdffonts for the report tests
+HVAC_PACKAGES+=(qt6-translations-l10n) # Qt's own Chinese texts, loaded on a Chinese desktop
 
 hvac_missing_packages() {
     local pkg

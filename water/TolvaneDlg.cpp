@@ -18,9 +18,9 @@ const char* const kCredits = "对于程序的准确性，作者不承担任何�
                              "风机盘管参考江苏苏净样本\n"
                              "变风量空调器参考开利样本\n"
                              "组合式空调器参考设计手册\n"
-                             "制作：陈立明       2002年7月29日\n"
-                             "电话：010-6278 0000\n"
-                             "E-mail:chenliming@example.com";
+                             "制作：HVAC Tools       2002年7月29日\n"
+                             "电话：无\n"
+                             "E-mail:packages@hvactools.org";
 } // namespace
 
 CMyDlg::CMyDlg(CWnd* pParent) : CMainDlg(CMyDlg::IDD, pParent) {

@@ -106,6 +106,8 @@ const ResourceTable& ModuleResources() {
         {{IDR_MAINFRAME, kMainIcon, kMainIcon_size}},
         {HVAC_VERSION_COMMAS, HVAC_VERSION_COMMAS, "Tolvane", "Tolvane.EXE", "Tolvane 应用程序",
          "Tolvane 应用程序", "仅供暖通空调设计参考使用"},
+        {},
+        "org.hvactools.Tolvane",
     };
     return table;
 }

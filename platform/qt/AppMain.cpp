@@ -1,6 +1,8 @@
 #include "AppMain.h"
 
 #include "Icons.h"
+#include "Resources.h"
+#include "ToolkitTranslation.h"
 #include "WinApp.h"
 
 #include <QApplication>
@@ -52,6 +54,12 @@ int RunApplication(int& argc, char** argv, const std::string& appName) {
     QApplication::setApplicationName(QString::fromStdString(theApp->m_appName));
     // The toolkit has taken its own options out of argv by now; the rest are the program's.
     theApp->SetArguments(std::vector<std::string>(argv + 1, argv + std::max(argc, 1)));
+    // The desktop shell finds the program's entry, with its icon and name, by this name: the
+    // Wayland app id, and on X11 the desktop file hints beside the window class.
+    if (const char* desktopId = ActiveResources().desktopId) {
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId));
+    }
+    const std::unique_ptr<QTranslator> toolkitTexts = InstallToolkitTranslation();
     int status = 0;
     if (theApp->InitInstance()) {
         status = theApp->Run();

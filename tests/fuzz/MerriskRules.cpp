@@ -95,8 +95,8 @@ public:
             m_airflow = m_total = m_velocity = 0;
             out.showsFields = true;
         } else if (id == kCredits) {
-            out.messages.push_back({"CorvethV1.0\\n南京暖通设计室 王建华 制作\\n"
-                                    "E-mail:wangjianhua@example.com\\n请多多指教!",
+            out.messages.push_back({"CorvethV1.0\\nHVAC Tools 制作\\n"
+                                    "E-mail:packages@hvactools.org\\n请多多指教!",
                                     "the credits message"});
         }
         for (const Preset& p : kPresets) {

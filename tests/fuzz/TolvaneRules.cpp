@@ -155,8 +155,8 @@ private:
             text += line;
             text += "\\n";
         }
-        return text + "制作：陈立明       2002年7月29日\\n电话：010-6278 0000\\n"
-                      "E-mail:chenliming@example.com";
+        return text + "制作：HVAC Tools       2002年7月29日\\n电话：无\\n"
+                      "E-mail:packages@hvactools.org";
     }
 
     void Choose(const Unit& unit, Outcome& out) {
