@@ -40,7 +40,9 @@ QString Folded(const QString& text) {
 class QuickPickWindow : public QDialog {
 public:
     QuickPickWindow(DialogWindow& window, std::vector<const ControlInfo*> buttons)
-        : QDialog(&window), m_buttons(std::move(buttons)) {
+        : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+          m_buttons(std::move(buttons)) {
         setWindowTitle(Utf8Text(kQuickPickTitle));
         setAttribute(Qt::WA_WindowPropagation); // the dialog's font
         auto* layout = new QVBoxLayout(this);
