@@ -99,11 +99,13 @@ class Window:
             return []
 
     def control(self, ident):
-        role, name = self.ids[ident]
-        for node in walk(self.main):
-            if node.getRoleName() == role and node.name == name:
-                return node
-        raise SystemExit(f"control {ident} ({role} '{name}') not found")
+        if not hasattr(self, "nodes"):  # one walk of the dialog: the controls stay as they are
+            by_name = {(n.getRoleName(), n.name): n for n in walk(self.main)}
+            self.nodes = {i: by_name.get(key) for i, key in self.ids.items()}
+        node = self.nodes.get(ident)
+        if node is None:
+            raise SystemExit(f"control {ident} {self.ids.get(ident)} not found")
+        return node
 
     def click(self, node):
         ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
