@@ -2,7 +2,8 @@
 # long-use.sh DRIVER PROGRAM MODE — a long session: N additions with the About box opened
 # every N/200 of them, then every addition undone and redone, and the record printed.
 #   MODE memory: runs 1,000 and 10,000 additions and requires the peak memory not to grow with
-#                the count (the second within 2 MiB of the first).
+#                the count beyond what the calculation record keeps by design: the second within
+#                2 MiB of the first, plus the record's own share of the 9,000 more additions.
 #   MODE leaks:  runs 10,000 additions once; under a sanitizer build the leak checker reports at
 #                exit, and any report fails the run.
 set -euo pipefail
@@ -77,7 +78,11 @@ memory)
     small=$(run 1000)
     large=$(run 10000)
     echo "peak memory: $small KiB after 1,000 additions, $large KiB after 10,000"
-    if ((large - small > 2048)); then
+    # The record keeps every addition for undo and redo: the addition and its undo step with the
+    # dialog's state before and after it, about 140 bytes in Merrisk and 100 in Tolvane; the
+    # journal of the automatic recovery a few more. 9,000 additions at 160 bytes: 1,406 KiB.
+    record_share=$((9000 * 160 / 1024))
+    if ((large - small > 2048 + record_share)); then
         echo "peak memory grows with the number of additions" >&2
         exit 1
     fi
