@@ -33,6 +33,9 @@ add_subdirectory(water)
 add_subdirectory(duct)
 
 add_subdirectory(packaging/windows)
+if(HVAC_BUILD_BENCHMARKS)
+    add_subdirectory(bench/windows)
+endif()
 
 if(HVAC_BUILD_TESTS)
     enable_testing()

@@ -293,7 +293,14 @@ std::string AskPath(bool save, Window owner, const std::string& title, const std
     ofn.lpstrDefExt = extension.c_str();
     ofn.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
                 (save ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
-    const BOOL chosen = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+    // The common dialogs' library is loaded when a file dialog is first asked for, not at
+    // start-up, which it would lengthen by a good part.
+    using FileDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+    static HMODULE library = LoadLibraryW(L"comdlg32.dll");
+    const auto ask = library ? reinterpret_cast<FileDialog>(reinterpret_cast<void*>(GetProcAddress(
+                                   library, save ? "GetSaveFileNameW" : "GetOpenFileNameW")))
+                             : nullptr;
+    const BOOL chosen = ask && ask(&ofn);
     return chosen ? Utf8(path) : std::string();
 }
 } // namespace

@@ -3,7 +3,6 @@
 #include "Api.h"
 #include "Win32.h"
 
-#include <shellapi.h>
 
 namespace w32 {
 namespace {
@@ -170,8 +169,37 @@ std::string TemporaryFolder() {
 }
 
 std::vector<std::string> ProgramArguments() {
+    // The shell's library splits the line the way every program does; it is loaded only when
+    // there is something after the program's name, as it costs start-up time.
+    const wchar_t* line = GetCommandLineW();
+    const wchar_t* p = line;
+    if (*p == L'"') {
+        for (++p; *p && *p != L'"'; ++p) {
+        }
+        if (*p) {
+            ++p;
+        }
+    } else {
+        while (*p && *p != L' ' && *p != L'\t') {
+            ++p;
+        }
+    }
+    while (*p == L' ' || *p == L'\t') {
+        ++p;
+    }
+    if (!*p) {
+        return {};
+    }
+    using Split = wchar_t** (WINAPI*)(const wchar_t*, int*);
+    HMODULE library = LoadLibraryW(L"shell32.dll");
+    const auto split = library ? reinterpret_cast<Split>(reinterpret_cast<void*>(
+                                     GetProcAddress(library, "CommandLineToArgvW")))
+                               : nullptr;
+    if (!split) {
+        return {};
+    }
     int count = 0;
-    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+    wchar_t** words = split(line, &count);
     std::vector<std::string> arguments;
     for (int i = 1; words && i < count; ++i) {
         arguments.push_back(Utf8(words[i]));
