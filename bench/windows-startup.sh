@@ -2,7 +2,8 @@
 # bench/windows-startup.sh [PAIRS] — start-up of the Windows programs under Wine, side by side
 # with a minimal Win32 dialog of the same size built the same way (empty, and with one line of
 # Chinese text): the time from starting each until its main window is first painted, medians of
-# PAIRS alternating runs (default 15), and the programs' ratio to each floor. Under Xvfb unless a
+# PAIRS alternating runs (default 15), and the median of the programs' ratio to each floor in
+# the same round, which a busy machine's drift disturbs least. Under Xvfb unless a
 # display is set; needs the Windows build (./test) first.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,6 +24,10 @@ WINEPREFIX="$prefix" wineserver -p >/dev/null 2>&1 </dev/null || true
 # ms PROGRAM ARGS...: milliseconds from the start until the first paint says "visible".
 ms() {
     local start end line
+    # Each start a fresh one: a run ended here leaves a journal, whose calculation the next
+    # start would offer back (and open the record window for).
+    find "$prefix/drive_c/users" -maxdepth 4 -path '*/AppData/Local/*' \( -iname tolvane \
+        -o -iname merrisk \) -exec rm -rf {} + 2>/dev/null || true
     start=$(date +%s%N)
     coproc RUN { HVAC_STARTUP_PROBE=1 exec bash "$root/tests/windows/wine-run.sh" "$prefix" "$@" 2>/dev/null; }
     local out="${RUN[0]}" pid="$RUN_PID"
@@ -54,8 +59,10 @@ for entry in Tolvane:322:201 Merrisk:295:247; do
     p=$(median <"$build/bench/p")
     e=$(median <"$build/bench/e")
     t=$(median <"$build/bench/t")
-    awk -v n="$program" -v p="$p" -v e="$e" -v t="$t" -v k="$pairs" 'BEGIN {
-        printf "%s: %d ms to the first paint; minimal dialog %d ms (%.2f x), with one line of text %d ms (%.2f x); medians of %d\n",
-            n, p, e, p / e, t, p / t, k }'
+    re=$(paste "$build/bench/p" "$build/bench/e" | awk '{printf "%.4f\n", $1 / $2}' | median)
+    rt=$(paste "$build/bench/p" "$build/bench/t" | awk '{printf "%.4f\n", $1 / $2}' | median)
+    awk -v n="$program" -v p="$p" -v e="$e" -v t="$t" -v re="$re" -v rt="$rt" -v k="$pairs" 'BEGIN {
+        printf "%s: %d ms to the first paint; minimal dialog %d ms (%.2f x), with one line of text %d ms (%.2f x); medians of %d rounds\n",
+            n, p, e, re, t, rt, k }'
 done
 WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true

@@ -177,7 +177,7 @@ void PostChar(Window target, char16_t unit);
 namespace key {
 inline constexpr unsigned Enter = 0x0D, Escape = 0x1B, Tab = 0x09, Space = 0x20, F1 = 0x70;
 inline constexpr unsigned Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28;
-}
+} // namespace key
 inline constexpr unsigned kShift = 1, kControl = 2;
 void PostKey(Window dialog, Window target, unsigned virtualKey, unsigned modifiers);
 void PostSelectAll(Window edit);
@@ -259,6 +259,8 @@ public:
     // A key on the list, with its modifiers; the selected rows, ascending.
     virtual void KeyPressed(int tab, unsigned virtualKey, unsigned modifiers,
                             const std::vector<int>& selected) = 0;
+    // One of the two buttons of the strip above the tables, which is hidden by then.
+    virtual void StripPressed(bool accept) { (void)accept; }
 
 protected:
     ~ListWindowEvents() = default;
@@ -279,6 +281,9 @@ public:
     void Reload(bool scrollToEnd); // the current table's rows and columns anew
     void EnableButton(int index, bool enabled);
     int CurrentTab() const;
+    // A strip above the tables with a text and two buttons; a new one replaces the one shown.
+    void ShowStrip(const std::string& text, const std::string& accept, const std::string& decline);
+    void HideStrip();
 
     struct State;
 

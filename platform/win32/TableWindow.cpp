@@ -62,6 +62,14 @@ public:
         }
     }
     void EnableButton(int index, bool enabled) override { m_window.EnableButton(index, enabled); }
+    void Reset() override { Refresh(); }
+    void ShowOffer(const std::string& text, TableWindowButton accept,
+                   TableWindowButton decline) override {
+        m_accept = std::move(accept);
+        m_decline = std::move(decline);
+        m_window.ShowStrip(text, m_accept.text, m_decline.text);
+    }
+    void HideOffer() override { m_window.HideStrip(); }
 
 private:
     static std::vector<std::string> Captions(const std::vector<TableWindowButton>& buttons) {
@@ -111,6 +119,12 @@ private:
             m_window.Hide(); // a button without a handler closes the window
         }
     }
+    void StripPressed(bool accept) override {
+        const TableWindowButton& button = accept ? m_accept : m_decline;
+        if (button.pressed) {
+            button.pressed();
+        }
+    }
     void KeyPressed(int, unsigned virtualKey, unsigned modifiers,
                     const std::vector<int>&) override {
         if (virtualKey == 'C' && modifiers == w32::kControl) {
@@ -133,6 +147,7 @@ private:
     std::vector<TableWindowButton> m_buttons;
     std::function<void()> m_copyAll;
     std::vector<Line> m_lines;
+    TableWindowButton m_accept, m_decline; // the offer's
     w32::ListWindow m_window;
 };
 

@@ -16,7 +16,10 @@ struct ListWindow::State {
     HWND tabs = nullptr;
     HWND list = nullptr;
     std::vector<HWND> buttons;
-    std::vector<char> enabled; // each button's, kept until the window exists
+    HWND stripText = nullptr, stripAccept = nullptr, stripDecline = nullptr;
+    bool stripShown = false;
+    std::wstring stripTexts[3]; // kept until the window exists
+    std::vector<char> enabled;  // each button's, kept until the window exists
     std::wstring title;
     std::vector<std::string> tabNames;
     std::vector<std::string> buttonTexts;
@@ -35,6 +38,7 @@ namespace {
 constexpr int kListId = 101;
 constexpr int kTabsId = 102;
 constexpr int kFirstButtonId = 200;
+constexpr int kAcceptId = 110, kDeclineId = 111;
 constexpr const wchar_t* kClassName = L"HvacListWindow";
 
 unsigned HeldKeys() {
@@ -65,6 +69,16 @@ LRESULT CALLBACK ListWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         ShowWindow(hwnd, SW_HIDE); // closing only hides it
         return 0;
     case WM_COMMAND:
+        if (state && HIWORD(wParam) == BN_CLICKED &&
+            (LOWORD(wParam) == kAcceptId || LOWORD(wParam) == kDeclineId)) {
+            state->stripShown = false;
+            for (HWND h : {state->stripText, state->stripAccept, state->stripDecline}) {
+                ShowWindow(h, SW_HIDE);
+            }
+            state->Layout();
+            state->events->StripPressed(LOWORD(wParam) == kAcceptId);
+            return 0;
+        }
         if (state && HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) >= kFirstButtonId) {
             state->events->ButtonPressed(LOWORD(wParam) - kFirstButtonId);
             return 0;
@@ -132,11 +146,15 @@ void ListWindow::State::Create() {
     GetWindowRect(owner, &at);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = 640, height = std::max<int>(at.bottom - at.top, 360);
-    int x = at.right + 8;
-    if (x + width > work.right) {
-        x = std::max<int>(work.left, at.left - width - 8);
-    }
+    // Narrowed to the room on the roomier side; over the dialog only where neither has 320 px.
+    const int roomRight = static_cast<int>(work.right - at.right) - 8;
+    const int roomLeft = static_cast<int>(at.left - work.left) - 8;
+    const int room = std::max(roomRight, roomLeft);
+    const int width = room >= 320 ? std::min(640, room) : 640;
+    const int height = std::max<int>(at.bottom - at.top, 360);
+    int x = roomRight >= roomLeft ? at.right + 8 : at.left - 8 - width;
+    x = std::max<int>(static_cast<int>(work.left),
+                      std::min<int>(x, static_cast<int>(work.right) - width));
     window = CreateWindowExW(0, kClassName, title.c_str(), WS_OVERLAPPEDWINDOW, x, at.top, width,
                              height, owner, nullptr, module, this);
     const HFONT font = reinterpret_cast<HFONT>(SendMessageW(owner, WM_GETFONT, 0, 0));
@@ -163,6 +181,12 @@ void ListWindow::State::Create() {
         10, 10, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)), module, nullptr);
     SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    stripText = child(L"STATIC", stripTexts[0].c_str(), SS_LEFT | SS_CENTERIMAGE, 109);
+    stripAccept = child(L"BUTTON", stripTexts[1].c_str(), BS_PUSHBUTTON, kAcceptId);
+    stripDecline = child(L"BUTTON", stripTexts[2].c_str(), BS_PUSHBUTTON, kDeclineId);
+    for (HWND h : {stripText, stripAccept, stripDecline}) {
+        ShowWindow(h, stripShown ? SW_SHOW : SW_HIDE);
+    }
     for (std::size_t i = 0; i < buttonTexts.size(); ++i) {
         buttons.push_back(child(L"BUTTON", Wide(buttonTexts[i]).c_str(), WS_TABSTOP | BS_PUSHBUTTON,
                                 kFirstButtonId + static_cast<int>(i)));
@@ -177,6 +201,17 @@ void ListWindow::State::Layout() const {
     constexpr int kGap = 8, kButtonHeight = 26, kButtonWidth = 96;
     const int listBottom = r.bottom - kButtonHeight - 2 * kGap;
     int top = kGap;
+    if (stripShown) {
+        constexpr int kStripButton = 120;
+        MoveWindow(stripText, kGap, top,
+                   std::max(0, static_cast<int>(r.right) - 4 * kGap - 2 * kStripButton),
+                   kButtonHeight, TRUE);
+        MoveWindow(stripAccept, r.right - 2 * (kGap + kStripButton), top, kStripButton,
+                   kButtonHeight, TRUE);
+        MoveWindow(stripDecline, r.right - kGap - kStripButton, top, kStripButton, kButtonHeight,
+                   TRUE);
+        top += kButtonHeight + kGap;
+    }
     if (tabs) {
         MoveWindow(tabs, kGap, kGap, r.right - 2 * kGap, 28, TRUE);
         top += 30;
@@ -286,5 +321,36 @@ void ListWindow::EnableButton(int index, bool enabled) {
 namespace w32 {
 int ListWindow::CurrentTab() const {
     return m_state->Tab();
+}
+} // namespace w32
+
+namespace w32 {
+void ListWindow::ShowStrip(const std::string& text, const std::string& accept,
+                           const std::string& decline) {
+    State& s = *m_state;
+    s.stripTexts[0] = Wide(text);
+    s.stripTexts[1] = Wide(accept);
+    s.stripTexts[2] = Wide(decline);
+    s.stripShown = true;
+    if (s.window) {
+        SetWindowTextW(s.stripText, s.stripTexts[0].c_str());
+        SetWindowTextW(s.stripAccept, s.stripTexts[1].c_str());
+        SetWindowTextW(s.stripDecline, s.stripTexts[2].c_str());
+        for (HWND h : {s.stripText, s.stripAccept, s.stripDecline}) {
+            ShowWindow(h, SW_SHOW);
+        }
+        s.Layout();
+    }
+}
+
+void ListWindow::HideStrip() {
+    State& s = *m_state;
+    s.stripShown = false;
+    if (s.window) {
+        for (HWND h : {s.stripText, s.stripAccept, s.stripDecline}) {
+            ShowWindow(h, SW_HIDE);
+        }
+        s.Layout();
+    }
 }
 } // namespace w32
