@@ -54,11 +54,17 @@ for program in Tolvane Merrisk; do
     done
     [ "$started" = 1 ] || fail "$program did not start from its shortcut"
     run taskkill /F /IM "$program.exe" >/dev/null 2>&1 || true
+    # A program still running keeps its file: the uninstaller could not take it away.
+    for _ in $(seq 200); do
+        pgrep -f "HVAC Calculators.$program.exe" >/dev/null || break
+        sleep 0.1
+    done
+    ! pgrep -f "HVAC Calculators.$program.exe" >/dev/null || fail "$program did not end"
 done
 
 # The uninstaller hands over to a copy of itself and returns; the copy takes everything away.
 run_for 120 "C:\\Program Files\\HVAC Calculators\\Uninstall.exe" /S || fail "the uninstaller failed"
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     [ -e "$folder" ] || [ -e "$menu" ] || break
     sleep 0.1
 done
