@@ -18,6 +18,19 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
+running() { pgrep -f "HVAC Calculators.$1.exe" >/dev/null; }
+# end PROGRAM: ends the installed program and waits until it is gone, so that its file is free.
+end_program() {
+    run taskkill /F /IM "$1.exe" >/dev/null 2>&1 || true
+    for _ in $(seq 50); do
+        running "$1" || return 0
+        sleep 0.1
+    done
+    pkill -KILL -f "HVAC Calculators.$1.exe" 2>/dev/null || true
+    sleep 0.5
+}
+# Whatever happens, nothing started here outlives the check (it would hold the test's output).
+trap 'end_program Tolvane; end_program Merrisk' EXIT
 
 folder="$prefix/drive_c/Program Files/HVAC Calculators"
 menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/暖通计算工具"
@@ -43,23 +56,19 @@ run reg query "$key" >/dev/null 2>&1 || fail "no uninstaller entry in the regist
 # Each program starts from its shortcut: the installed file runs, and is ended here.
 for program in Tolvane Merrisk; do
     lnk="$(ls "$menu/$program "*.lnk)"
-    (timeout 60 bash "$here/wine-run.sh" "$prefix" start /unix "$lnk" >/dev/null 2>&1 &)
+    setsid timeout 60 bash "$here/wine-run.sh" "$prefix" start /unix "$lnk" \
+        </dev/null >/dev/null 2>&1 &
     started=0
     for _ in $(seq 100); do
-        if pgrep -f "HVAC Calculators.$program.exe" >/dev/null; then
+        if running "$program"; then
             started=1
             break
         fi
         sleep 0.1
     done
     [ "$started" = 1 ] || fail "$program did not start from its shortcut"
-    run taskkill /F /IM "$program.exe" >/dev/null 2>&1 || true
-    # A program still running keeps its file: the uninstaller could not take it away.
-    for _ in $(seq 200); do
-        pgrep -f "HVAC Calculators.$program.exe" >/dev/null || break
-        sleep 0.1
-    done
-    ! pgrep -f "HVAC Calculators.$program.exe" >/dev/null || fail "$program did not end"
+    end_program "$program"
+    running "$program" && fail "$program could not be ended"
 done
 
 # The uninstaller hands over to a copy of itself and returns; the copy takes everything away.
