@@ -34,11 +34,10 @@ struct TableWindowButton {
 };
 
 // A labelled one-line text field of the window; `edited` hears every change that the user
-// makes to its text, `finished` when the user is done with it (Enter, or the focus left it).
+// makes to its text.
 struct TableWindowField {
     std::string label;
     std::function<void(const std::string& text)> edited;
-    std::function<void()> finished;
 };
 
 // A modeless window beside a dialog: the model's tables above, a row of buttons below. The

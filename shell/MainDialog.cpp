@@ -180,28 +180,19 @@ void CMainDlg::ShowRecordWindow() {
         m_recordWindow =
             platform::CreateTableWindow(*this, kRecordTitlePrefix + title.str(), *m_recordModel,
                                         std::move(buttons), [this] { CopyRecord(); });
-        // The report's header texts, kept with the calculation as they are typed and in the
-        // recovery journal once the user is done with a field: the journal is written whole for
-        // them, which a long calculation should not pay for at every key.
-        const auto typed = [this] {
-            if (m_headerTyped) {
-                m_headerTyped = false;
-                JournalHeader();
-            }
-        };
+        // The report's header texts, kept with the calculation (and its recovery journal) as
+        // they are typed.
         m_recordWindow->SetFields({
             {"工程名称",
              [this](const std::string& text) {
                  m_header.project = text;
-                 m_headerTyped = true;
-             },
-             typed},
+                 JournalHeader();
+             }},
             {"系统/管段",
              [this](const std::string& text) {
                  m_header.system = text;
-                 m_headerTyped = true;
-             },
-             typed},
+                 JournalHeader();
+             }},
         });
         ShowHeader();
     }

@@ -158,5 +158,4 @@ private:
     ReportHeader m_header;
     std::string m_filePath; // the file opened or saved last
     ReportProgram m_reportProgram;
-    bool m_headerTyped = false; // typed in the record window since the journal last had it
 };

@@ -67,7 +67,6 @@ void CMainDlg::StartFiles() {
 
 void CMainDlg::SetHeader(ReportHeader header) {
     m_header = std::move(header);
-    m_headerTyped = false;
     ShowHeader();
     JournalHeader();
 }

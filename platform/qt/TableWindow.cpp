@@ -183,11 +183,6 @@ TableWidget::TableWidget(const std::string& title, TableModel& model,
                     edited(text.toStdString());
                 }
             });
-            connect(edit, &QLineEdit::editingFinished, this, [finished = f.finished] {
-                if (finished) {
-                    finished();
-                }
-            });
             fieldRow->addWidget(caption);
             fieldRow->addWidget(edit, 1);
             m_fields.push_back(edit);

@@ -397,11 +397,9 @@ TEST(TableWindow, TextFieldsAboveTheTablesHearTheUserAndShowWhatTheyAreGiven) {
         auto window =
             platform::CreateTableWindow(dlg, title.toStdString(), t, {{"关闭", "", {}}}, nullptr);
         std::vector<std::string> project, system;
-        int finished = 0;
         window->SetFields({
-            {"工程名称", [&](const std::string& text) { project.push_back(text); }, {}},
-            {"系统/管段", [&](const std::string& text) { system.push_back(text); },
-             [&] { ++finished; }},
+            {"工程名称", [&](const std::string& text) { project.push_back(text); }},
+            {"系统/管段", [&](const std::string& text) { system.push_back(text); }},
         });
         window->SetFieldText(0, "某办公楼"); // before the window is made
         window->SetFieldText(5, "no such field");
@@ -440,9 +438,6 @@ TEST(TableWindow, TextFieldsAboveTheTablesHearTheUserAndShowWhatTheyAreGiven) {
         fields[1]->setFocus();
         QTest::keyClicks(fields[1], QStringLiteral("L1"));
         EXPECT_EQ(system, (std::vector<std::string>{"L", "L1"}));
-        EXPECT_EQ(finished, 0);
-        QTest::keyClick(fields[1], Qt::Key_Return); // done with it
-        EXPECT_EQ(finished, 1);
         window->SetFieldText(1, "立管 L2"); // shown, not heard as the user's
         EXPECT_EQ(fields[1]->text(), QStringLiteral("立管 L2"));
         EXPECT_EQ(system.size(), 2u);
