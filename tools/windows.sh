@@ -7,5 +7,9 @@ hvac_windows_suite() {
     shift
     echo "== the Windows build, its suite under Wine" >&2
     hvac_build "$root" build/windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/Toolchain-mingw64.cmake"
-    (cd "$root/build/windows" && ctest --output-on-failure -j"$(nproc)" "$@")
+    # At most 8 at once: each Wine program on a desktop of its own starts a desktop process too.
+    local jobs
+    jobs=$(nproc)
+    [ "$jobs" -gt 8 ] && jobs=8
+    (cd "$root/build/windows" && ctest --output-on-failure -j"$jobs" "$@")
 }
