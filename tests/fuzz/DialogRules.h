@@ -13,6 +13,8 @@ namespace fuzz {
 
 using FieldTexts = std::map<int, std::string>; // control id -> text as the driver shows it
 
+class DialogRules;
+
 struct Message {
     std::string text; // as the driver prints it ("\\n" for a line break)
     std::string rule; // the rule that asks for it
@@ -23,6 +25,12 @@ struct Outcome {
     std::vector<Message> messages; // the message boxes, in order
     int failedField = 0;           // where the taking-in of the fields stopped; 0: it did not
     bool showsFields = false;      // the fields were shown again: each shows its member
+    // A step of the calculation record: an addition, or a clear (recorded only when the
+    // record's current section holds an addition). `before` is the state the step's undo puts
+    // back: after the fields were taken in, for an addition.
+    bool adds = false;
+    bool clears = false;
+    std::shared_ptr<const DialogRules> before;
 };
 
 struct NumberField {
@@ -47,6 +55,14 @@ public:
     // The click notification of control `id`; `texts` are the fields as they stood before it,
     // which a taking-in of the fields reads.
     virtual Outcome Clicked(int id, const FieldTexts& texts) = 0;
+    virtual std::unique_ptr<DialogRules> Clone() const = 0;
+    // Undo and redo of a step put back its results (an addition: the total, and the rows and
+    // lists), or for a clear everything it replaced, the input fields' members included.
+    virtual void PutBack(const DialogRules& state, bool clear) = 0;
+    // The fields that show results; the others are input fields, which an addition's undo
+    // leaves as they are.
+    virtual bool IsResultField(int id) const = 0;
+
     // The rule that a field's text stands for, to name it when the field shows otherwise.
     virtual std::string RuleOfField(int id) const = 0;
     // Rules on what a show prints that the model alone does not state.

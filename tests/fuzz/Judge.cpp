@@ -4,6 +4,7 @@
 #include "WinTypes.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace fuzz {
 namespace {
@@ -133,6 +134,18 @@ Judge::Resolved Judge::ResolveMain(const Action& a) const {
         if (a.text == "Escape") {
             return {Effect::End};
         }
+        if (a.text == "Ctrl+Z") {
+            return {Effect::Undo, focus};
+        }
+        if (a.text == "Ctrl+Y" || a.text == "Ctrl+Shift+Z") {
+            return {Effect::Redo, focus};
+        }
+        if (a.text == "Ctrl+R") {
+            return {Effect::ShowRecord};
+        }
+        if (a.text == "F1") {
+            return {Effect::ShowBasis};
+        }
         return {Effect::FocusAny}; // Tab, Shift+Tab
     case Kind::Close:
     case Kind::AltF4:
@@ -175,6 +188,53 @@ Judge::Resolved Judge::ResolveAbout(const Action& a) const {
     default:
         return {};
     }
+}
+
+void Judge::Typed(int id) {
+    m_typed.insert(id);
+    m_undoneTyping.erase(id);
+}
+
+void Judge::Record(const Outcome& outcome, const FieldTexts& before, const FieldTexts& after) {
+    if (!outcome.adds && !(outcome.clears && m_sections.back() > 0)) {
+        return;
+    }
+    m_undo.push_back({outcome.clears, before, after, outcome.before, m_rules.Clone()});
+    m_redo.clear();
+    if (outcome.clears) {
+        m_sections.push_back(0);
+    } else {
+        ++m_sections.back();
+    }
+}
+
+bool Judge::TakeStep(bool undo, FieldTexts& expected) {
+    std::vector<Step>& from = undo ? m_undo : m_redo;
+    if (from.empty()) {
+        return false;
+    }
+    Step step = std::move(from.back());
+    from.pop_back();
+    const FieldTexts& shown = undo ? step.before : step.after;
+    m_rules.PutBack(undo ? *step.stateBefore : *step.stateAfter, step.clear);
+    for (const auto& [id, text] : shown) {
+        if (step.clear || m_rules.IsResultField(id)) {
+            expected[id] = text;
+        }
+    }
+    if (step.clear) {
+        if (undo) {
+            m_sections.pop_back();
+        } else {
+            m_sections.push_back(0);
+        }
+        m_typed.clear(); // the input fields' texts were put back
+        m_undoneTyping.clear();
+    } else {
+        m_sections.back() += undo ? -1 : 1;
+    }
+    (undo ? m_redo : m_undo).push_back(std::move(step));
+    return true;
 }
 
 void Judge::CheckEvents(const Action& a, const std::vector<Message>& expected,
@@ -237,7 +297,7 @@ void Judge::CheckMenu(const Action& a) const {
 }
 
 void Judge::CheckMainShown(const Action& a, const Shown& expected, const Shown& shown,
-                           const std::string& focusRule) const {
+                           const std::string& focusRule, const std::string& fieldRule) const {
     std::set<int> ids;
     for (const auto& [id, text] : expected.fields) {
         ids.insert(id);
@@ -251,8 +311,9 @@ void Judge::CheckMainShown(const Action& a, const Shown& expected, const Shown& 
         const std::string want = e == expected.fields.end() ? "(no field)" : e->second;
         const std::string seen = s == shown.fields.end() ? "(no field)" : s->second;
         if (want != seen) {
-            Broken(m_rules.RuleOfField(id), "after: " + a.Line() + "\nfield " + std::to_string(id) +
-                                                " expected '" + want + "', shows '" + seen + "'");
+            Broken(fieldRule.empty() ? m_rules.RuleOfField(id) : fieldRule,
+                   "after: " + a.Line() + "\nfield " + std::to_string(id) + " expected '" + want +
+                       "', shows '" + seen + "'");
         }
     }
     if (expected.marked != shown.marked) {
@@ -336,6 +397,11 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
     std::string focusRule = kFocusStays;
     bool showsFields = false;
     bool anyFocus = a.kind == Kind::MenuByClick; // a right press focuses the control under it
+    std::optional<Outcome> pendingStep;
+    bool fieldFirst = false, stepTaken = false;
+    FieldTexts stepExpected;
+    std::unique_ptr<Saved> saved;
+    std::unique_ptr<DialogRules> savedRules;
     int openField = 0; // an input field whose text the action changed in a way not stated here
 
     switch (r.effect) {
@@ -360,7 +426,10 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
         showsFields = outcome.showsFields;
         if (showsFields) {
             expected.fields = m_rules.Fields();
+            m_typed.clear(); // shown anew: the fields' own undo starts afresh
+            m_undoneTyping.clear();
         }
+        pendingStep = outcome;
         if (IsRadio(r.id)) {
             for (const auto& group : m_rules.RadioGroups()) {
                 if (Is(group, r.id)) {
@@ -371,8 +440,10 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
             }
             m_marks.insert(r.id);
         } else if (Is(m_rules.CheckBoxes(), r.id)) {
-            if (!m_marks.erase(r.id)) {
-                m_marks.insert(r.id);
+            for (int press = 0; press < r.times; ++press) {
+                if (!m_marks.erase(r.id)) {
+                    m_marks.insert(r.id);
+                }
             }
         }
         expected.marked.assign(m_marks.begin(), m_marks.end());
@@ -420,6 +491,7 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
         m_mainMinimized = false;
         break;
     case Effect::Typed:
+        Typed(r.id);
         expected.focus = r.id;
         focusRule = "typing into a field puts the focus on it";
         if (r.byFocus && a.text.empty()) {
@@ -431,8 +503,27 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
         }
         break;
     case Effect::EditedByKey:
+        Typed(r.id);
         openField = r.id;
         break;
+    case Effect::Undo:
+    case Effect::Redo: {
+        const bool undo = r.effect == Effect::Undo;
+        // The focused field's own typing comes first; whether the field still has some to
+        // undo (or redo) is the field's business, so either outcome is judged below.
+        fieldFirst = Is(m_rules.InputFields(), r.id) &&
+                     (undo ? m_typed.count(r.id) : m_undoneTyping.count(r.id));
+        stepExpected = expected.fields;
+        if (fieldFirst) {
+            saved = std::make_unique<Judge::Saved>(Judge::Saved{m_undo, m_redo, m_sections, {}});
+            savedRules = m_rules.Clone();
+        }
+        stepTaken = TakeStep(undo, stepExpected);
+        if (!fieldFirst) {
+            expected.fields = stepExpected;
+        }
+        break;
+    }
     case Effect::Focus:
         expected.focus = r.id;
         focusRule = "a click puts the focus on the field clicked";
@@ -474,7 +565,43 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
     if (anyFocus) {
         expected.focus = shown.focus;
     }
-    CheckMainShown(a, expected, shown, focusRule);
+    if (fieldFirst) {
+        const bool undo = r.effect == Effect::Undo;
+        // Either the field's own typing changed (and nothing else), or the record's step.
+        bool resultsKept = true;
+        for (const auto& [id, text] : m_main.fields) {
+            const auto s2 = shown.fields.find(id);
+            if (m_rules.IsResultField(id) && (s2 == shown.fields.end() || s2->second != text)) {
+                resultsKept = false;
+            }
+        }
+        if (resultsKept || !stepTaken) {
+            // The field's own undo: the record is as it was.
+            m_undo = std::move(saved->undo);
+            m_redo = std::move(saved->redo);
+            m_sections = std::move(saved->sections);
+            m_rules.PutBack(*savedRules, true);
+            const auto f = shown.fields.find(r.id);
+            if (f != shown.fields.end()) {
+                expected.fields[r.id] = f->second;
+            }
+            if (undo) {
+                m_undoneTyping.insert(r.id);
+            }
+        } else {
+            expected.fields = stepExpected;
+            (undo ? m_typed : m_undoneTyping).erase(r.id);
+        }
+    }
+    std::string fieldRule;
+    if (r.effect == Effect::Undo || r.effect == Effect::Redo) {
+        fieldRule = "undo and redo put back exactly the state before the step, or after it";
+        focusRule = "undo and redo leave the focus where it was";
+    }
+    CheckMainShown(a, expected, shown, focusRule, fieldRule);
+    if (pendingStep) {
+        Record(*pendingStep, m_main.fields, shown.fields);
+    }
     if (showsFields) {
         for (const NumberField& nf : m_rules.NumberFields()) {
             const auto f = shown.fields.find(nf.id);

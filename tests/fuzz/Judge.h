@@ -32,6 +32,8 @@ private:
         OpenAbout,
         ShowRecord,
         ShowBasis,
+        Undo,
+        Redo,
         Minimize,
         Restore,
         Typed,
@@ -56,11 +58,30 @@ private:
     void CheckEvents(const Action& a, const std::vector<Message>& expected,
                      const DriverOutput& out) const;
     void CheckMainShown(const Action& a, const Shown& expected, const Shown& shown,
-                        const std::string& focusRule) const;
+                        const std::string& focusRule, const std::string& fieldRule = "") const;
     bool Is(const std::vector<int>& ids, int id) const;
     bool IsRadio(int id) const;
 
+    // A step of the calculation record, with the states its undo and redo put back.
+    struct Step {
+        bool clear;
+        FieldTexts before, after; // the fields as shown
+        std::shared_ptr<const DialogRules> stateBefore, stateAfter;
+    };
+    void Record(const Outcome& outcome, const FieldTexts& before, const FieldTexts& after);
+    // Undo or redo by the record, with what the dialog must then show; false when there is none.
+    bool TakeStep(bool undo, FieldTexts& expected);
+    void Typed(int id);
+    struct Saved {
+        std::vector<Step> undo, redo;
+        std::vector<int> sections;
+        int unused;
+    };
+
     DialogRules& m_rules;
+    std::vector<Step> m_undo, m_redo;
+    std::vector<int> m_sections{0};        // additions in each section of the record
+    std::set<int> m_typed, m_undoneTyping; // input fields with typing to undo, or to redo
     bool m_started = false;
     bool m_mainOpen = true;
     bool m_aboutOpen = false;

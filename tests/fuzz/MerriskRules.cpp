@@ -66,6 +66,22 @@ public:
         return "each row velocity is total x 10^6 / (w x h x 3600) in single precision";
     }
 
+    std::unique_ptr<DialogRules> Clone() const override {
+        return std::make_unique<MerriskRules>(*this);
+    }
+    void PutBack(const DialogRules& state, bool clear) override {
+        const auto& from = static_cast<const MerriskRules&>(state);
+        m_total = from.m_total;
+        m_row = from.m_row;
+        m_listed = from.m_listed;
+        m_k = from.m_k;
+        if (clear) {
+            m_airflow = from.m_airflow;
+            m_velocity = from.m_velocity;
+        }
+    }
+    bool IsResultField(int id) const override { return id != kAirflow && id != kVelocity; }
+
     FieldTexts Fields() const override {
         FieldTexts t{{kAirflow, ShowFloat(m_airflow)},
                      {kVelocity, ShowFloat(m_velocity)},
@@ -87,9 +103,14 @@ public:
         Outcome out;
         if (id == kAdd) {
             TakeIn(texts, out);
+            // Only a calculation that adds (airflow and velocity not 0) is a step.
+            out.adds = m_airflow != 0 && m_velocity != 0;
+            out.before = Clone();
             Size();
             out.showsFields = true;
         } else if (id == kClear) {
+            out.clears = true;
+            out.before = Clone();
             m_listed = false;
             m_row.fill(0);
             m_airflow = m_total = m_velocity = 0;

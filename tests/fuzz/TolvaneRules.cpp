@@ -112,6 +112,18 @@ public:
                             : "the typed-flow field shows the flow taken in";
     }
 
+    std::unique_ptr<DialogRules> Clone() const override {
+        return std::make_unique<TolvaneRules>(*this);
+    }
+    void PutBack(const DialogRules& state, bool clear) override {
+        const auto& from = static_cast<const TolvaneRules&>(state);
+        m_total = from.m_total;
+        if (clear) {
+            m_typed = from.m_typed;
+        }
+    }
+    bool IsResultField(int id) const override { return id == kTotal; }
+
     FieldTexts Fields() const override {
         return {{kTyped, ShowDouble(m_typed)}, {kTotal, ShowDouble(m_total)}};
     }
@@ -121,6 +133,8 @@ public:
         if (id == kAdd) {
             Add(texts, out);
         } else if (id == kClear) {
+            out.clears = true;
+            out.before = Clone();
             m_typed = 0;
             m_total = 0;
             out.showsFields = true;
@@ -177,6 +191,8 @@ private:
     void Add(const FieldTexts& texts, Outcome& out) {
         const bool fromUnit = m_direct && m_unit > 0;
         TakeIn(texts, out);
+        out.adds = true;
+        out.before = Clone();
         m_total += fromUnit ? m_unit : m_typed;
         out.messages.push_back({Verdict(m_total), "the verdict is the table's for the total"});
         out.showsFields = true;
