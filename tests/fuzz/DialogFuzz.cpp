@@ -30,6 +30,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -284,6 +285,12 @@ void RejectedLine() {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The recovery journal goes to a state folder of this process's own, not the user's.
+    static char state[] = "/tmp/dialog-fuzz-state-XXXXXX";
+    if (mkdtemp(state)) {
+        setenv("XDG_STATE_HOME", state, 1);
+        std::atexit([] { std::filesystem::remove_all(state); });
+    }
     // Kept for the whole run: destroying it among the exit handlers would outlive the toolkit.
     static QApplication* const app = new QApplication(*argc, *argv);
     (void)app;

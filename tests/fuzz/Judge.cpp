@@ -29,6 +29,17 @@ bool Plain(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
+// The driver pastes a text longer than 256 UTF-16 units rather than typing it.
+std::size_t Utf16Length(const std::string& utf8) {
+    std::size_t units = 0;
+    for (const char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        units += (b & 0xC0) != 0x80;    // each lead byte starts a character
+        units += b >= 0xF0 && b < 0xF5; // beyond the basic plane: two units
+    }
+    return units;
+}
+
 bool NotFinite(const std::string& text) {
     return text == "inf" || text == "-inf" || text == "nan" || text == "-nan";
 }
@@ -106,7 +117,7 @@ Judge::Resolved Judge::ResolveMain(const Action& a) const {
         if (Is(inputs, focus)) {
             return {Effect::Typed, focus, false, true};
         }
-        if (takesClicks(focus) && a.text.size() <= 256) {
+        if (takesClicks(focus) && Utf16Length(a.text) <= 256) { // a longer one is pasted
             const auto presses = std::count(a.text.begin(), a.text.end(), ' ');
             if (presses > 0) {
                 Resolved r = press(focus, false);
