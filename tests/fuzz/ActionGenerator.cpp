@@ -102,6 +102,8 @@ std::string Action::Line() const {
         return "sys " + std::to_string(id);
     case Kind::AltF4:
         return "(Alt+F4)";
+    case Kind::Record:
+        return "record";
     case Kind::MenuByKey:
     case Kind::MenuByClick: {
         std::string how = kind == Kind::MenuByKey
@@ -246,8 +248,8 @@ Action ActionGenerator::MainAction(int width, int height) {
         a.id = static_cast<int>(SystemCommand(RarelyEnd()));
     } else if (op < 26) {
         a = Menu(false, width, height);
-    } else if (op == 26 && RarelyEnd()) {
-        a.kind = Byte() & 1 ? Kind::Close : Kind::AltF4;
+    } else if (op == 26) {
+        a.kind = RarelyEnd() ? (Byte() & 1 ? Kind::Close : Kind::AltF4) : Kind::Record;
     } else {
         a.kind = Kind::Click;
         a.id = IDOK;

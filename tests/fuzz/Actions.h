@@ -9,7 +9,7 @@
 
 namespace fuzz {
 
-enum class Kind { Start, Type, Click, Key, Close, Sys, MenuByKey, MenuByClick, AltF4 };
+enum class Kind { Start, Type, Click, Key, Close, Sys, MenuByKey, MenuByClick, AltF4, Record };
 
 struct MenuItem {
     std::string text; // "" for a separator

@@ -63,6 +63,15 @@ public:
     // leaves as they are.
     virtual bool IsResultField(int id) const = 0;
 
+    // How the record prints an addition: one CSV line, or one a candidate. `columns` is one of
+    // its lines, `after` the state the addition left.
+    virtual bool OneRecordLinePerAddition() const = 0;
+    virtual void CheckRecordLine(const std::vector<std::string>& columns,
+                                 const DialogRules& after) const {
+        (void)columns;
+        (void)after;
+    }
+
     // The rule that a field's text stands for, to name it when the field shows otherwise.
     virtual std::string RuleOfField(int id) const = 0;
     // Rules on what a show prints that the model alone does not state.

@@ -67,7 +67,7 @@ DriverOutput ParseDriverOutput(std::string_view text) {
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end + 1);
         if (StartsWith(line, "message=") || StartsWith(line, "open=") || StartsWith(line, "end=") ||
-            StartsWith(line, "window=")) {
+            StartsWith(line, "window=") || StartsWith(line, "csv=")) {
             if (inShow) {
                 Broken("driver output", "an event inside a show: '" + std::string(line) + "'");
             }

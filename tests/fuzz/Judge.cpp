@@ -248,6 +248,68 @@ bool Judge::TakeStep(bool undo, FieldTexts& expected) {
     return true;
 }
 
+// The record as the driver prints it: its header, then each addition not undone, oldest first,
+// numbered by its section and its place there.
+void Judge::CheckRecord(const Action& a, const DriverOutput& out) const {
+    std::vector<std::pair<int, int>> rows;
+    std::vector<const DialogRules*> states;
+    int section = 1, number = 0;
+    for (const Step& step : m_undo) {
+        if (step.clear) {
+            ++section;
+            number = 0;
+        } else {
+            rows.emplace_back(section, ++number);
+            states.push_back(step.stateAfter.get());
+        }
+    }
+    const std::string rule = "the record holds one row per addition, numbered within its section";
+    auto broken = [&](const std::string& why) {
+        std::string want;
+        for (const auto& [s, n] : rows) {
+            want += "  " + std::to_string(s) + "," + std::to_string(n) + "\n";
+        }
+        Broken(rule, "after: " + a.Line() + "\n" + why + "\nexpected rows:\n" + want + "seen:\n" +
+                         Joined(out.events));
+    };
+    if (out.events.empty() || out.events[0].rfind("csv=段,序号,", 0) != 0) {
+        broken("no header line");
+    }
+    size_t row = 0;
+    std::pair<int, int> last{0, 0};
+    for (size_t i = 1; i < out.events.size(); ++i) {
+        const std::string& line = out.events[i];
+        if (line.rfind("csv=", 0) != 0) {
+            broken("not a record line: " + line);
+        }
+        std::vector<std::string> columns;
+        std::string column;
+        for (char c : line.substr(4)) {
+            if (c == ',') {
+                columns.push_back(column);
+                column.clear();
+            } else {
+                column += c;
+            }
+        }
+        columns.push_back(column);
+        const std::pair<int, int> at{columns.size() > 1 ? std::atoi(columns[0].c_str()) : 0,
+                                     columns.size() > 1 ? std::atoi(columns[1].c_str()) : 0};
+        if (at == last && !m_rules.OneRecordLinePerAddition()) {
+            continue; // the same addition's next candidate
+        }
+        if (row >= rows.size() || at != rows[row]) {
+            broken("line " + std::to_string(i) + ": " + line);
+        }
+        m_rules.CheckRecordLine(columns, *states[row]);
+        last = at;
+        ++row;
+    }
+    if (row != rows.size()) {
+        broken("rows missing");
+    }
+}
+
 void Judge::CheckEvents(const Action& a, const std::vector<Message>& expected,
                         const DriverOutput& out) const {
     std::vector<std::string> wanted;
@@ -545,7 +607,11 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
     case Effect::None:
         break;
     }
-    CheckEvents(a, events, out);
+    if (a.kind == Kind::Record) {
+        CheckRecord(a, out);
+    } else {
+        CheckEvents(a, events, out);
+    }
 
     if (r.effect == Effect::End) {
         m_mainOpen = false;

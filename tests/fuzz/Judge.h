@@ -53,6 +53,7 @@ private:
     Resolved ResolveAbout(const Action& a) const;
     Resolved System(unsigned code, bool about) const;
     void CheckMenu(const Action& a) const;
+    void CheckRecord(const Action& a, const DriverOutput& out) const;
     void CheckMain(const Action& a, const DriverOutput& out);
     void CheckAbout(const Action& a, const DriverOutput& out);
     void CheckEvents(const Action& a, const std::vector<Message>& expected,

@@ -80,6 +80,7 @@ public:
             m_velocity = from.m_velocity;
         }
     }
+    bool OneRecordLinePerAddition() const override { return false; }
     bool IsResultField(int id) const override { return id != kAirflow && id != kVelocity; }
 
     FieldTexts Fields() const override {

@@ -2,8 +2,10 @@
 // table, the unit catalogue, the data exchange of its two fields.
 
 #include "DialogRules.h"
+#include "DriverOutput.h"
 #include "FieldNumbers.h"
 
+#include <cmath>
 #include <optional>
 
 namespace fuzz {
@@ -123,6 +125,39 @@ public:
         }
     }
     bool IsResultField(int id) const override { return id == kTotal; }
+    bool OneRecordLinePerAddition() const override { return true; }
+
+    // The total after the addition, and the pipes its verdict names.
+    void CheckRecordLine(const std::vector<std::string>& columns,
+                         const DialogRules& after) const override {
+        const double total = static_cast<const TolvaneRules&>(after).m_total;
+        const std::string verdict = Verdict(total);
+        std::string supply, ret;
+        if (total == 0) {
+            supply = ret = "水量为零";
+        } else if (verdict == "水量超过范围!!!") {
+            supply = ret = "超出范围";
+        } else if (const auto dn = verdict.find("DN"); verdict.find("\\n") == std::string::npos) {
+            supply = ret = verdict.substr(dn);
+        } else {
+            const auto cut = verdict.find("\\n");
+            supply = verdict.substr(verdict.find("DN"), cut - verdict.find("DN"));
+            ret = verdict.substr(verdict.find("DN", cut));
+        }
+        const std::optional<double> shown =
+            columns.size() > 4 ? ReadDouble(columns[4]) : std::nullopt;
+        const bool totalSame =
+            shown && (*shown == total || std::abs(*shown - total) <= 1e-9 * std::abs(total));
+        if (columns.size() < 7 || !totalSame || columns[5] != supply || columns[6] != ret) {
+            std::string line;
+            for (const std::string& c : columns) {
+                line += c + ",";
+            }
+            Broken("the record's row holds the total and the pipes of its verdict",
+                   "row: " + line + "\nexpected total " + ShowDouble(total) + ", pipes " + supply +
+                       " / " + ret);
+        }
+    }
 
     FieldTexts Fields() const override {
         return {{kTyped, ShowDouble(m_typed)}, {kTotal, ShowDouble(m_total)}};
