@@ -120,6 +120,8 @@ bool IsEnabled(Window window);
 bool IsVisible(Window window);
 bool IsMinimized(Window window);
 bool IsChecked(Window button);
+void ClickButton(Window button); // BM_CLICK: pressed and released as by the mouse
+void SetTabStop(Window control, bool tabStop);
 void ClientSize(Window window, int& width, int& height);
 int SystemMetric(int index);
 
@@ -206,6 +208,31 @@ using TipSource = std::function<std::string(int item)>;
 // A tooltip on the control, also while it is disabled; worked out each time it shows.
 void SetControlTip(Window dialog, Window control, bool listBox, TipSource source);
 void RemoveDialogTips(Window dialog);
+
+// ---- The quick pick: a small dialog that finds buttons by part of their names -------------
+
+class QuickPickHandler {
+public:
+    // The names that the typed text finds, in the order to list them.
+    virtual std::vector<std::string> Matches(const std::string& typed) = 0;
+    virtual void Opened(Window popup) = 0;
+    virtual void StepPosted(Window popup, Param token) = 0; // see PostScriptStep
+protected:
+    ~QuickPickHandler() = default;
+};
+// Runs it over the owner until Enter (the index of the chosen name in the latest Matches) or
+// Escape and its close box (-1).
+int RunQuickPick(Window owner, const std::string& title, const std::string& prompt,
+                 const std::string& font, int pointSize, QuickPickHandler& handler);
+struct QuickPickState {
+    std::string search;
+    std::vector<std::string> choices;
+    std::string current;
+};
+QuickPickState ReadQuickPick(Window popup);
+Window QuickPickSearchField(Window popup);
+// Letters and digits only, in lower case: what a name is searched by.
+std::string FoldedForSearch(std::string_view utf8);
 
 // ---- Clipboard and files --------------------------------------------------------------------
 

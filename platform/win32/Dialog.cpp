@@ -4,6 +4,7 @@
 #include "Icons.h"
 #include "ModalObserver.h"
 #include "Native.h"
+#include "QuickPick.h"
 #include "Resources.h"
 #include "StartupProbe.h"
 #include "TemplateSpec.h"
@@ -14,6 +15,10 @@
 namespace {
 
 constexpr WORD kEditChanged = 0x0300; // EN_CHANGE
+
+w32::AcceleratorKey QuickPickKey() {
+    return {w32::kControl, 'F', platform::kQuickPickCommand};
+}
 
 // A modal run of one dialog: what the system's dialog manager reports, handed to the dialog's
 // message map.
@@ -30,6 +35,9 @@ public:
         native.editUndone.clear();
         native.tips.clear();
         FillIcons(hwnd);
+        if (platform::HasQuickPick(m_template)) {
+            w32::SetDialogAccelerators(hwnd, {QuickPickKey()});
+        }
         const BOOL focusFirst = m_dialog.OnInitDialog();
         ShowAppendedMenuItems(native);
         if (platform::ModalObserver* observer = platform::CurrentModalObserver()) {
@@ -59,6 +67,13 @@ public:
             return true;
         }
         case WM_COMMAND:
+            if (LOWORD(static_cast<WPARAM>(wParam)) == platform::kQuickPickCommand) {
+                platform::OpenQuickPick(m_dialog);
+                return true;
+            }
+            if (HIWORD(static_cast<WPARAM>(wParam)) == BN_CLICKED) {
+                KeepTabOrder(LOWORD(static_cast<WPARAM>(wParam)));
+            }
             if (HIWORD(static_cast<WPARAM>(wParam)) == kEditChanged && !native.undoing) {
                 native.editUndone.erase(LOWORD(static_cast<WPARAM>(wParam))); // typed anew
             }
@@ -75,6 +90,19 @@ public:
 private:
     // The icon controls show the icon the program's resources hold for them.
     void FillIcons(w32::Window hwnd) const;
+    // The system's automatic radio buttons make the one checked a tab stop; the templates'
+    // Tab order stays as it is written: Tab never reaches a radio button that has no tab stop
+    // in its template.
+    void KeepTabOrder(int id) const {
+        for (const ControlTemplate& c : m_template.controls) {
+            if (c.kind == ControlKind::AutoRadioButton && !(c.style & cs::TabStop)) {
+                if (w32::Window button = w32::Child(m_dialog.Native()->hwnd, c.id)) {
+                    w32::SetTabStop(button, false);
+                }
+            }
+        }
+        (void)id;
+    }
     static void ShowAppendedMenuItems(platform::NativeWindow& native);
 
     CDialog& m_dialog;
@@ -177,6 +205,9 @@ void CDialog::SetAccelerators(std::vector<Accelerator> table) {
                                    ((a.modifiers & FCONTROL) ? w32::kControl : 0) |
                                    ((a.modifiers & FALT) ? w32::kAlt : 0);
         keys.push_back({modifiers, a.key, a.command});
+    }
+    if (Native()->dialogTemplate && platform::HasQuickPick(*Native()->dialogTemplate)) {
+        keys.push_back(QuickPickKey());
     }
     w32::SetDialogAccelerators(Native()->hwnd, std::move(keys));
 }

@@ -17,6 +17,11 @@ public:
     virtual void StepPosted(CDialog& dialog, long long token) = 0;
     // A modeless window (a companion of the dialog) was shown.
     virtual void WindowShown(const std::string& title) { (void)title; }
+    // A small modal window of the platform's own (the quick pick) over the dialog: opened, a
+    // step the observer posted to it, ended.
+    virtual void PopupOpened(void* popup, const std::string& title) { (void)popup, (void)title; }
+    virtual void PopupStep(void* popup, long long token) { (void)popup, (void)token; }
+    virtual void PopupEnded() {}
 
 protected:
     ~ModalObserver() = default;

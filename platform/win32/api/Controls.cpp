@@ -62,6 +62,16 @@ bool IsChecked(Window button) {
     return SendMessageW(H(button), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+void ClickButton(Window button) {
+    SendMessageW(H(button), BM_CLICK, 0, 0);
+}
+
+void SetTabStop(Window control, bool tabStop) {
+    const LONG_PTR style = GetWindowLongPtrW(H(control), GWL_STYLE);
+    SetWindowLongPtrW(H(control), GWL_STYLE,
+                      tabStop ? (style | WS_TABSTOP) : (style & ~LONG_PTR{WS_TABSTOP}));
+}
+
 void ClientSize(Window window, int& width, int& height) {
     RECT r{};
     GetClientRect(H(window), &r);

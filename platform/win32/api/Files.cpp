@@ -3,7 +3,6 @@
 #include "Api.h"
 #include "Win32.h"
 
-
 namespace w32 {
 namespace {
 
@@ -190,7 +189,7 @@ std::vector<std::string> ProgramArguments() {
     if (!*p) {
         return {};
     }
-    using Split = wchar_t** (WINAPI*)(const wchar_t*, int*);
+    using Split = wchar_t**(WINAPI*)(const wchar_t*, int*);
     HMODULE library = LoadLibraryW(L"shell32.dll");
     const auto split = library ? reinterpret_cast<Split>(reinterpret_cast<void*>(
                                      GetProcAddress(library, "CommandLineToArgvW")))

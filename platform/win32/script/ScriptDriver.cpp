@@ -34,13 +34,25 @@ struct KeyName {
     unsigned key;
     unsigned modifiers;
 };
+// clang-format off
 const KeyName kKeys[] = {
-    {"Enter", w32::key::Enter, 0},  {"Escape", w32::key::Escape, 0},
-    {"Tab", w32::key::Tab, 0},      {"Shift+Tab", w32::key::Tab, w32::kShift},
-    {"Space", w32::key::Space, 0},  {"Ctrl+Z", 'Z', w32::kControl},
-    {"Ctrl+Y", 'Y', w32::kControl}, {"Ctrl+Shift+Z", 'Z', w32::kControl | w32::kShift},
-    {"Ctrl+R", 'R', w32::kControl}, {"F1", w32::key::F1, 0},
+    {"Enter", w32::key::Enter, 0},
+    {"Escape", w32::key::Escape, 0},
+    {"Tab", w32::key::Tab, 0},
+    {"Shift+Tab", w32::key::Tab, w32::kShift},
+    {"Space", w32::key::Space, 0},
+    {"Ctrl+Z", 'Z', w32::kControl},
+    {"Ctrl+Y", 'Y', w32::kControl},
+    {"Ctrl+Shift+Z", 'Z', w32::kControl | w32::kShift},
+    {"Ctrl+R", 'R', w32::kControl},
+    {"F1", w32::key::F1, 0},
+    {"Up", w32::key::Up, 0},
+    {"Down", w32::key::Down, 0},
+    {"Left", w32::key::Left, 0},
+    {"Right", w32::key::Right, 0},
+    {"Ctrl+F", 'F', w32::kControl},
 };
+// clang-format on
 
 // A text on one output line: a line break written as the two characters \n.
 std::string Escaped(const std::string& text) {
@@ -130,6 +142,10 @@ void ScriptDriver::WindowShown(const std::string& title) {
 }
 
 void ScriptDriver::PostStep() {
+    if (m_popup) {
+        w32::PostScriptStep(m_popup, ++m_token);
+        return;
+    }
     if (!m_open.empty()) {
         if (w32::Window window = WindowOf(*m_open.back().dialog)) {
             w32::PostScriptStep(window, ++m_token);
@@ -143,15 +159,25 @@ void ScriptDriver::StepPosted(CDialog& dialog, long long token) {
         return; // a step left over from before another dialog opened or closed
     }
     const DialogTemplate* tmpl = FindDialogTemplate(dialog.TemplateId());
-    while (tmpl) {
-        if (m_endOfInput) {
-            dialog.EndDialog(IDCANCEL); // input ended with the dialog open: close it quietly
-            return;
-        }
-        std::string line;
+    if (!tmpl) {
+        return;
+    }
+    std::string line;
+    if (!NextAction(line)) {
+        dialog.EndDialog(IDCANCEL); // input ended with the dialog open: close it quietly
+        return;
+    }
+    Perform(dialog, *tmpl, line);
+    if (dialog.IsRunning() && !m_open.empty() && m_open.back().dialog == &dialog) {
+        PostStep();
+    }
+}
+
+bool ScriptDriver::NextAction(std::string& line) {
+    while (!m_endOfInput) {
         if (!std::getline(m_in, line)) {
             m_endOfInput = true;
-            continue;
+            break;
         }
         ++m_lineNumber;
         if (!line.empty() && line.back() == '\r') {
@@ -160,11 +186,71 @@ void ScriptDriver::StepPosted(CDialog& dialog, long long token) {
         if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') {
             continue;
         }
-        Perform(dialog, *tmpl, line);
-        break;
+        return true;
     }
-    if (dialog.IsRunning() && !m_open.empty() && m_open.back().dialog == &dialog) {
+    return false;
+}
+
+void ScriptDriver::PopupOpened(void* popup, const std::string& title) {
+    m_popup = popup;
+    m_popupTitle = title;
+    m_out << "open=" << title << std::endl;
+    PostStep();
+}
+
+void ScriptDriver::PopupStep(void* popup, long long token) {
+    if (popup != m_popup || token != m_token) {
+        return;
+    }
+    std::string line;
+    if (!NextAction(line)) {
+        w32::EndModal(popup, -1); // the input ended: leave it as Escape would
+        return;
+    }
+    PerformInPopup(line);
+    if (m_popup == popup) {
         PostStep();
+    }
+}
+
+void ScriptDriver::PopupEnded() {
+    if (!m_endOfInput) {
+        m_out << "end=" << m_popupTitle << std::endl;
+    }
+    m_popup = nullptr;
+    PostStep(); // the dialog beneath goes on
+}
+
+void ScriptDriver::PerformInPopup(const std::string& line) {
+    const auto space = line.find(' ');
+    const std::string action = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    const w32::Window search = w32::QuickPickSearchField(m_popup);
+    if (action == "key") {
+        const KeyName* key = nullptr;
+        for (const KeyName& k : kKeys) {
+            if (rest == k.name) {
+                key = &k;
+            }
+        }
+        if (!key) {
+            Reject("unknown key '" + rest + "'");
+        }
+        w32::PostKey(m_popup, search, key->key, key->modifiers);
+    } else if (action == "text") {
+        Type(search, rest);
+    } else if (action == "close" && rest.empty()) {
+        w32::EndModal(m_popup, -1); // as its close box, and Escape, leave it: at once
+        m_popup = nullptr;          // the next line is the dialog's, once the quick pick is gone
+    } else if (action == "show" && rest.empty()) {
+        const w32::QuickPickState state = w32::ReadQuickPick(m_popup);
+        m_out << "search=" << state.search << '\n' << "choices=";
+        for (std::size_t i = 0; i < state.choices.size(); ++i) {
+            m_out << (i ? "|" : "") << state.choices[i];
+        }
+        m_out << '\n' << "current=" << state.current << std::endl;
+    } else {
+        Reject("'" + action + "' does not act on the open " + m_popupTitle);
     }
 }
 

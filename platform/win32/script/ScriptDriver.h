@@ -25,6 +25,9 @@ public:
     void MessageShown(const std::string& text) override;
     void StepPosted(CDialog& dialog, long long token) override;
     void WindowShown(const std::string& title) override;
+    void PopupOpened(void* popup, const std::string& title) override;
+    void PopupStep(void* popup, long long token) override;
+    void PopupEnded() override;
 
     // Called after a rejected line's message instead of the exit with status 2; it must not
     // return.
@@ -40,6 +43,8 @@ private:
     void PostStep();
     void Perform(CDialog& dialog, const DialogTemplate& tmpl, const std::string& line);
     void Show(CDialog& dialog, const DialogTemplate& tmpl);
+    void PerformInPopup(const std::string& line);
+    bool NextAction(std::string& line); // false at the end of the input
     [[noreturn]] void Reject(const std::string& why);
 
     std::istream& m_in;
@@ -47,6 +52,8 @@ private:
     std::ostream& m_err;
     ScriptStateHome m_stateHome; // never the user's state folder
     std::vector<Open> m_open;
+    void* m_popup = nullptr; // the quick pick while it is open: the actions go to it
+    std::string m_popupTitle;
     long long m_token = 0; // only the step posted last is taken
     int m_lineNumber = 0;
     bool m_endOfInput = false;
