@@ -206,11 +206,12 @@ void Judge::Typed(int id) {
     m_undoneTyping.erase(id);
 }
 
-void Judge::Record(const Outcome& outcome, const FieldTexts& before, const FieldTexts& after) {
+void Judge::Record(const Outcome& outcome, const FieldTexts& before, const FieldTexts& after,
+                   std::shared_ptr<const DialogRules> state) {
     if (!outcome.adds && !(outcome.clears && m_sections.back() > 0)) {
         return;
     }
-    m_undo.push_back({outcome.clears, before, after, outcome.before, m_rules.Clone()});
+    m_undo.push_back({outcome.clears, before, after, outcome.before, std::move(state)});
     m_redo.clear();
     if (outcome.clears) {
         m_sections.push_back(0);
@@ -470,7 +471,12 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
     std::string focusRule = kFocusStays;
     bool showsFields = false;
     bool anyFocus = a.kind == Kind::MenuByClick; // a right press focuses the control under it
-    std::optional<Outcome> pendingStep;
+    struct Pressed {
+        Outcome outcome;
+        FieldTexts before, after;
+        std::shared_ptr<const DialogRules> state; // the rules' state the press left
+    };
+    std::vector<Pressed> steps;
     bool fieldFirst = false, stepTaken = false;
     FieldTexts stepExpected;
     std::unique_ptr<Saved> saved;
@@ -479,14 +485,22 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
 
     switch (r.effect) {
     case Effect::Press: {
-        Outcome outcome = m_rules.Clicked(r.id, m_main.fields);
-        for (int again = 1; again < r.times; ++again) {
-            // Pressed again: the fields as the press before left them.
-            FieldTexts texts = m_main.fields;
-            if (outcome.showsFields) {
-                texts = m_rules.Fields();
-            }
+        // Each press is a step of its own; a press again reads the fields as the one before
+        // left them.
+        FieldTexts texts = m_main.fields;
+        Outcome outcome;
+        for (int press = 0; press < r.times; ++press) {
             Outcome next = m_rules.Clicked(r.id, texts);
+            FieldTexts after = next.showsFields ? m_rules.Fields() : texts;
+            if (next.showsFields) {
+                for (const auto& [id, text] : texts) {
+                    if (!after.count(id)) {
+                        after[id] = text;
+                    }
+                }
+            }
+            steps.push_back({next, texts, after, m_rules.Clone()});
+            texts = after;
             outcome.messages.insert(outcome.messages.end(), next.messages.begin(),
                                     next.messages.end());
             outcome.showsFields = outcome.showsFields || next.showsFields;
@@ -502,7 +516,7 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
             m_typed.clear(); // shown anew: the fields' own undo starts afresh
             m_undoneTyping.clear();
         }
-        pendingStep = outcome;
+
         if (IsRadio(r.id)) {
             for (const auto& group : m_rules.RadioGroups()) {
                 if (Is(group, r.id)) {
@@ -676,8 +690,10 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
         focusRule = "undo and redo leave the focus where it was";
     }
     CheckMainShown(a, expected, shown, focusRule, fieldRule);
-    if (pendingStep) {
-        Record(*pendingStep, m_main.fields, shown.fields);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        // The last press left what is shown; the ones before, what the rules say they left.
+        Record(steps[i].outcome, steps[i].before,
+               i + 1 == steps.size() ? shown.fields : steps[i].after, steps[i].state);
     }
     if (showsFields) {
         for (const NumberField& nf : m_rules.NumberFields()) {

@@ -69,7 +69,8 @@ private:
         FieldTexts before, after; // the fields as shown
         std::shared_ptr<const DialogRules> stateBefore, stateAfter;
     };
-    void Record(const Outcome& outcome, const FieldTexts& before, const FieldTexts& after);
+    void Record(const Outcome& outcome, const FieldTexts& before, const FieldTexts& after,
+                std::shared_ptr<const DialogRules> state);
     // Undo or redo by the record, with what the dialog must then show; false when there is none.
     bool TakeStep(bool undo, FieldTexts& expected);
     void Typed(int id);

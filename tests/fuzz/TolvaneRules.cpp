@@ -147,7 +147,8 @@ public:
         const std::optional<double> shown =
             columns.size() > 4 ? ReadDouble(columns[4]) : std::nullopt;
         const bool totalSame =
-            shown && (*shown == total || std::abs(*shown - total) <= 1e-9 * std::abs(total));
+            (columns.size() > 4 && columns[4] == ShowDouble(total)) ||
+            (shown && (*shown == total || std::abs(*shown - total) <= 1e-9 * std::abs(total)));
         if (columns.size() < 7 || !totalSame || columns[5] != supply || columns[6] != ret) {
             std::string line;
             for (const std::string& c : columns) {
