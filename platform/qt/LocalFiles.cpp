@@ -117,7 +117,7 @@ SaveResult AppendToFile(const std::string& path, std::string_view bytes) {
 }
 
 std::string StateFolder(const std::string& name, bool make) {
-    // The base directory specification counts only an absolute path as set.
+    // The XDG base-directory rules count only an absolute path as set.
     std::string base;
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') {
         base = state;

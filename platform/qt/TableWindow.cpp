@@ -272,10 +272,10 @@ void TableWidget::ShowOffer(const std::string& text, const TableWindowButton& ac
     m_offerText->setText(QString::fromStdString(text));
     const std::pair<QPushButton*, const TableWindowButton*> buttons[] = {{m_accept, &accept},
                                                                          {m_decline, &decline}};
-    for (const auto& [button, spec] : buttons) {
+    for (const auto& [button, wanted] : buttons) {
         button->disconnect();
-        button->setText(QString::fromStdString(spec->text));
-        connect(button, &QPushButton::clicked, this, [this, pressed = spec->pressed] {
+        button->setText(QString::fromStdString(wanted->text));
+        connect(button, &QPushButton::clicked, this, [this, pressed = wanted->pressed] {
             HideOffer();
             if (pressed) {
                 pressed();

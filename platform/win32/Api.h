@@ -65,7 +65,7 @@ inline constexpr unsigned MaximizeBox = 1u << 6;
 inline constexpr unsigned AppWindow = 1u << 7;
 } // namespace frame
 
-struct ItemSpec {
+struct ItemForm {
     int id;
     Item kind;
     std::string caption; // Icon: unused, iconId names the resource
@@ -74,17 +74,17 @@ struct ItemSpec {
     unsigned marks;
 };
 
-struct DialogSpec {
+struct DialogForm {
     unsigned frame;
     short x, y, cx, cy;
     std::string font;
     int pointSize;
     std::string title;
-    std::vector<ItemSpec> items; // in tab order
+    std::vector<ItemForm> items; // in tab order
 };
 
-// The in-memory DLGTEMPLATE (not the extended form) for the spec, as 16-bit words.
-std::vector<std::uint16_t> BuildTemplate(const DialogSpec& spec);
+// The in-memory DLGTEMPLATE (not the extended one) for the form, as 16-bit words.
+std::vector<std::uint16_t> BuildTemplate(const DialogForm& form);
 
 // What a running dialog tells the platform.
 class DialogEvents {
@@ -102,7 +102,7 @@ protected:
 };
 
 // Runs the dialog with the system's dialog manager until EndModal; -1 when it cannot be created.
-Param RunModal(const DialogSpec& spec, Window owner, DialogEvents& events);
+Param RunModal(const DialogForm& form, Window owner, DialogEvents& events);
 void EndModal(Window dialog, int result);
 Param DefaultProc(Window window, unsigned message, Param wParam, Param lParam);
 

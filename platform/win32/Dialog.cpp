@@ -7,7 +7,7 @@
 #include "QuickPick.h"
 #include "Resources.h"
 #include "StartupProbe.h"
-#include "TemplateSpec.h"
+#include "TemplateForm.h"
 #include "WinApp.h"
 
 #include <cstdlib>
@@ -173,7 +173,7 @@ INT_PTR CDialog::DoModal() {
     m_running = true;
     m_result = 0;
     DialogRun run(*this, *tmpl);
-    const w32::Param status = w32::RunModal(platform::SpecFor(*tmpl), ownerWindow, run);
+    const w32::Param status = w32::RunModal(platform::FormFor(*tmpl), ownerWindow, run);
     const bool opened = Native() && Native()->hwnd;
     m_running = false;
     if (opened) {

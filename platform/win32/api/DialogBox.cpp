@@ -13,7 +13,7 @@ constexpr UINT kModifiers = WM_APP + 2;  // wParam: kShift | kControl held, 0 re
 constexpr UINT_PTR kStepTimer = 0x5C01;  // a step waiting for its dialog to be shown
 constexpr const wchar_t* kWaitingStep = L"hvac.waiting-step";
 
-DWORD ControlStyle(const ItemSpec& item, DWORD& exStyle) {
+DWORD ControlStyle(const ItemForm& item, DWORD& exStyle) {
     const unsigned m = item.marks;
     DWORD style = WS_CHILD | WS_VISIBLE;
     if (m & mark::Group)
@@ -169,40 +169,40 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 } // namespace
 
-std::vector<std::uint16_t> BuildTemplate(const DialogSpec& spec) {
+std::vector<std::uint16_t> BuildTemplate(const DialogForm& form) {
     std::vector<std::uint16_t> out;
     DWORD style = DS_SETFONT | DS_3DLOOK | DS_CENTER;
     DWORD exStyle = 0;
-    if (spec.frame & frame::Popup)
+    if (form.frame & frame::Popup)
         style |= WS_POPUP;
-    if (spec.frame & frame::Visible)
+    if (form.frame & frame::Visible)
         style |= WS_VISIBLE;
-    if (spec.frame & frame::Caption)
+    if (form.frame & frame::Caption)
         style |= WS_CAPTION;
-    if (spec.frame & frame::SysMenu)
+    if (form.frame & frame::SysMenu)
         style |= WS_SYSMENU;
-    if (spec.frame & frame::ModalFrame)
+    if (form.frame & frame::ModalFrame)
         style |= DS_MODALFRAME;
-    if (spec.frame & frame::MinimizeBox)
+    if (form.frame & frame::MinimizeBox)
         style |= WS_MINIMIZEBOX;
-    if (spec.frame & frame::MaximizeBox)
+    if (form.frame & frame::MaximizeBox)
         style |= WS_MAXIMIZEBOX;
-    if (spec.frame & frame::AppWindow)
+    if (form.frame & frame::AppWindow)
         exStyle |= WS_EX_APPWINDOW;
 
     PutDword(out, style);
     PutDword(out, exStyle);
-    out.push_back(static_cast<std::uint16_t>(spec.items.size()));
-    for (short v : {spec.x, spec.y, spec.cx, spec.cy}) {
+    out.push_back(static_cast<std::uint16_t>(form.items.size()));
+    for (short v : {form.x, form.y, form.cx, form.cy}) {
         out.push_back(static_cast<std::uint16_t>(v));
     }
     out.push_back(0); // no menu
     out.push_back(0); // the dialog class
-    PutText(out, spec.title);
-    out.push_back(static_cast<std::uint16_t>(spec.pointSize > 0 ? spec.pointSize : 9));
-    PutText(out, spec.font);
+    PutText(out, form.title);
+    out.push_back(static_cast<std::uint16_t>(form.pointSize > 0 ? form.pointSize : 9));
+    PutText(out, form.font);
 
-    for (const ItemSpec& item : spec.items) {
+    for (const ItemForm& item : form.items) {
         if (out.size() % 2) {
             out.push_back(0); // each item starts on a DWORD boundary
         }
@@ -227,8 +227,8 @@ std::vector<std::uint16_t> BuildTemplate(const DialogSpec& spec) {
     return out;
 }
 
-Param RunModal(const DialogSpec& spec, Window owner, DialogEvents& events) {
-    const std::vector<std::uint16_t> words = BuildTemplate(spec);
+Param RunModal(const DialogForm& form, Window owner, DialogEvents& events) {
+    const std::vector<std::uint16_t> words = BuildTemplate(form);
     return DialogBoxIndirectParamW(
         GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
         static_cast<HWND>(owner), DialogProc, reinterpret_cast<LPARAM>(&events));

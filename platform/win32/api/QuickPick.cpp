@@ -90,7 +90,7 @@ private:
 
 int RunQuickPick(Window owner, const std::string& title, const std::string& prompt,
                  const std::string& font, int pointSize, QuickPickHandler& handler) {
-    DialogSpec spec{frame::Popup | frame::Caption | frame::SysMenu | frame::ModalFrame,
+    DialogForm form{frame::Popup | frame::Caption | frame::SysMenu | frame::ModalFrame,
                     0,
                     0,
                     90,
@@ -106,7 +106,7 @@ int RunQuickPick(Window owner, const std::string& title, const std::string& prom
                          mark::Border | mark::VScroll | mark::Notify | mark::NoIntegralHeight},
                     }};
     QuickPickRun run(handler);
-    return static_cast<int>(RunModal(spec, owner, run));
+    return static_cast<int>(RunModal(form, owner, run));
 }
 
 QuickPickState ReadQuickPick(Window popup) {

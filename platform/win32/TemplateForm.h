@@ -5,5 +5,5 @@
 
 namespace platform {
 // The template as the system's dialog manager takes it.
-w32::DialogSpec SpecFor(const DialogTemplate& tmpl);
+w32::DialogForm FormFor(const DialogTemplate& tmpl);
 } // namespace platform

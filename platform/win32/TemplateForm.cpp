@@ -1,4 +1,4 @@
-#include "TemplateSpec.h"
+#include "TemplateForm.h"
 
 #include <cstdlib>
 
@@ -70,8 +70,8 @@ template <std::size_t N> unsigned Translate(unsigned marks, const Flag (&table)[
 
 } // namespace
 
-w32::DialogSpec SpecFor(const DialogTemplate& tmpl) {
-    w32::DialogSpec spec{Translate(tmpl.style, kDialogMarks),
+w32::DialogForm FormFor(const DialogTemplate& tmpl) {
+    w32::DialogForm form{Translate(tmpl.style, kDialogMarks),
                          tmpl.x,
                          tmpl.y,
                          tmpl.cx,
@@ -85,10 +85,10 @@ w32::DialogSpec SpecFor(const DialogTemplate& tmpl) {
         const unsigned iconId = c.kind == ControlKind::Icon
                                     ? static_cast<unsigned>(std::strtoul(caption, nullptr, 10))
                                     : 0;
-        spec.items.push_back({c.id, ItemFor(c.kind), caption, iconId, c.x, c.y, c.cx, c.cy,
+        form.items.push_back({c.id, ItemFor(c.kind), caption, iconId, c.x, c.y, c.cx, c.cy,
                               Translate(c.style, kControlMarks)});
     }
-    return spec;
+    return form;
 }
 
 } // namespace platform
