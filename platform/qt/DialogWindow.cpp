@@ -6,6 +6,7 @@
 #include "DialogKeys.h"
 #include "Native.h"
 #include "StartupProbe.h"
+#include "SystemMenuItems.h"
 #include "WinTypes.h"
 
 #include <QApplication>
@@ -36,16 +37,6 @@ bool TakesFocus(ControlKind kind) {
     return IsButton(kind) || kind == ControlKind::Edit || kind == ControlKind::ListBox;
 }
 
-struct SystemItem {
-    UINT id;
-    const char* text;
-};
-constexpr SystemItem kSystemItems[] = {
-    {SC_RESTORE, "还原(&R)"},
-    {SC_MOVE, "移动(&M)"},
-    {SC_MINIMIZE, "最小化(&N)"},
-};
-
 } // namespace
 
 DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& tmpl, QWidget* parent)
@@ -69,11 +60,13 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& tmpl, QWidget* 
 
     BuildControls();
 
-    for (const SystemItem& item : kSystemItems) {
-        m_systemMenu.AppendMenu(MF_STRING, item.id, item.text);
+    for (const SystemMenuItem& item : kSystemMenuItems) {
+        if (item.id) {
+            m_systemMenu.AppendMenu(MF_STRING, item.id, item.text);
+        } else {
+            m_systemMenu.AppendMenu(MF_SEPARATOR);
+        }
     }
-    m_systemMenu.AppendMenu(MF_SEPARATOR);
-    m_systemMenu.AppendMenu(MF_STRING, SC_CLOSE, "关闭(&C)\tAlt+F4");
 
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(menuKey, &QShortcut::activated, this,

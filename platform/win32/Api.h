@@ -96,6 +96,13 @@ public:
     virtual bool OnMessage(unsigned message, Param wParam, Param lParam, Param& result) = 0;
     // A step posted by PostScriptStep, once no input waits in the queue before it.
     virtual void OnScriptStep(Param token) = 0;
+    // WM_CONTEXTMENU, from the control (or the dialog itself) that it was asked on, with
+    // WM_CONTEXTMENU's lParam (see ContextMenuAt). False leaves it to the default: for the
+    // dialog, nothing.
+    virtual bool OnContextMenu(Window from, Param lParam) {
+        (void)from, (void)lParam;
+        return false;
+    }
 
 protected:
     ~DialogEvents() = default;
@@ -160,6 +167,30 @@ struct MenuEntry {
 };
 std::vector<MenuEntry> SystemMenuEntries(Window window);
 void AppendSystemMenu(Window window, const MenuEntry& entry);
+// The system menu's items replaced by these, Close the default.
+void ReplaceSystemMenu(Window window, const std::vector<MenuEntry>& entries);
+
+// Where a context menu asked for on the control opens, on the screen: at the pointer, or at the
+// middle of the control when a key (Shift+F10, the Menu key) asked for it.
+struct ContextRequest {
+    bool byKey;
+    int x, y;
+};
+ContextRequest ContextMenuAt(Window control, Param lParam);
+// The window's system menu at x, y on the screen, with the states the system gives its items;
+// the command chosen is carried out before this returns.
+void TrackSystemMenu(Window window, int x, int y);
+
+// A popup menu open on this thread (the one opened last), nullptr when none is; its items as
+// shown (mnemonics marked by '&', a tab before a shortcut, a separator as an empty item) and
+// the highlighted one without its shortcut, empty for none.
+Window OpenMenuWindow();
+struct MenuView {
+    std::vector<std::string> items;
+    std::string current;
+};
+MenuView ReadMenu(Window menuWindow);
+void CloseMenus(); // as Escape leaves them, without choosing
 
 Window ActiveWindow();
 void MessageBoxOk(Window owner, std::string_view text, std::string_view caption);
@@ -179,6 +210,7 @@ void PostChar(Window target, char16_t unit);
 namespace key {
 inline constexpr unsigned Enter = 0x0D, Escape = 0x1B, Tab = 0x09, Space = 0x20, F1 = 0x70;
 inline constexpr unsigned Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28;
+inline constexpr unsigned F10 = 0x79, Apps = 0x5D; // Apps: the Menu key
 } // namespace key
 inline constexpr unsigned kShift = 1, kControl = 2;
 void PostKey(Window dialog, Window target, unsigned virtualKey, unsigned modifiers);

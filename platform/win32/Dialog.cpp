@@ -7,6 +7,7 @@
 #include "QuickPick.h"
 #include "Resources.h"
 #include "StartupProbe.h"
+#include "SystemMenuItems.h"
 #include "TemplateForm.h"
 #include "WinApp.h"
 
@@ -35,6 +36,7 @@ public:
         native.editUndone.clear();
         native.tips.clear();
         FillIcons(hwnd);
+        SetSystemItems(hwnd);
         if (platform::HasQuickPick(m_template)) {
             w32::SetDialogAccelerators(hwnd, {QuickPickKey()});
         }
@@ -87,6 +89,22 @@ public:
 
     void OnScriptStep(w32::Param token) override;
 
+    // Shift+F10 or the Menu key on a control without a menu of its own (an edit field shows
+    // its own), or a right-click on the dialog's background or on a text or frame on it: the
+    // system menu. A right-click on a button or a list is left to it.
+    bool OnContextMenu(w32::Window from, w32::Param lParam) override {
+        const w32::Window dialog = m_dialog.Native() ? m_dialog.Native()->hwnd : nullptr;
+        if (!dialog || !(m_template.style & ds::SysMenu)) {
+            return false;
+        }
+        const w32::ContextRequest at = w32::ContextMenuAt(from, lParam);
+        if (!at.byKey && from != dialog && TakesFocus(w32::ControlId(from))) {
+            return false;
+        }
+        w32::TrackSystemMenu(dialog, at.x, at.y);
+        return true;
+    }
+
 private:
     // The icon controls show the icon the program's resources hold for them.
     void FillIcons(w32::Window hwnd) const;
@@ -104,6 +122,27 @@ private:
         (void)id;
     }
     static void ShowAppendedMenuItems(platform::NativeWindow& native);
+    // The system menu starts with the platform's own items, whatever the system's language
+    // (or Wine, which adds items of its own) would put there.
+    void SetSystemItems(w32::Window hwnd) const {
+        if (!(m_template.style & ds::SysMenu)) {
+            return;
+        }
+        std::vector<w32::MenuEntry> entries;
+        for (const platform::SystemMenuItem& item : platform::kSystemMenuItems) {
+            entries.push_back({item.id == 0, false, item.id, item.text});
+        }
+        w32::ReplaceSystemMenu(hwnd, entries);
+    }
+    bool TakesFocus(int id) const {
+        for (const ControlTemplate& c : m_template.controls) {
+            if (c.id == id) {
+                return c.kind != ControlKind::GroupBox && c.kind != ControlKind::Text &&
+                       c.kind != ControlKind::Icon;
+            }
+        }
+        return false;
+    }
 
     CDialog& m_dialog;
     const DialogTemplate& m_template;

@@ -5,11 +5,12 @@
 
 namespace w32 {
 bool HandleTipNotify(NMHDR* header); // Extras.cpp
+void InstallDialogKeyFilter();       // Extras.cpp: the dialogs' own keys
 namespace {
 
 // Private messages of the dialog procedure.
 constexpr UINT kScriptStep = WM_APP + 1; // wParam: the step's token
-constexpr UINT kModifiers = WM_APP + 2;  // wParam: kShift | kControl held, 0 released
+constexpr UINT kModifiers = WM_APP + 2;  // wParam: kShift | kControl | kAlt held, 0 released
 constexpr UINT_PTR kStepTimer = 0x5C01;  // a step waiting for its dialog to be shown
 constexpr const wchar_t* kWaitingStep = L"hvac.waiting-step";
 
@@ -156,10 +157,13 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         if (GetKeyboardState(keys)) {
             keys[VK_SHIFT] = keys[VK_LSHIFT] = (wParam & kShift) ? 0x80 : 0;
             keys[VK_CONTROL] = keys[VK_LCONTROL] = (wParam & kControl) ? 0x80 : 0;
+            keys[VK_MENU] = keys[VK_LMENU] = (wParam & kAlt) ? 0x80 : 0;
             SetKeyboardState(keys);
         }
         return TRUE;
     }
+    case WM_CONTEXTMENU:
+        return events->OnContextMenu(reinterpret_cast<Window>(wParam), lParam) ? TRUE : FALSE;
     case WM_NOTIFY:
         return HandleTipNotify(reinterpret_cast<NMHDR*>(lParam)) ? TRUE : FALSE;
     default:
@@ -229,6 +233,7 @@ std::vector<std::uint16_t> BuildTemplate(const DialogForm& form) {
 
 Param RunModal(const DialogForm& form, Window owner, DialogEvents& events) {
     const std::vector<std::uint16_t> words = BuildTemplate(form);
+    InstallDialogKeyFilter();
     return DialogBoxIndirectParamW(
         GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
         static_cast<HWND>(owner), DialogProc, reinterpret_cast<LPARAM>(&events));
@@ -263,11 +268,13 @@ void PostKey(Window dialog, Window target, unsigned vk, unsigned modifiers) {
     const UINT scan = MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
     const LPARAM down = 1 | (static_cast<LPARAM>(scan) << 16);
     const LPARAM up = down | (1L << 30) | (1L << 31);
+    // F10, and any key with Alt held, comes as a system key.
+    const bool system = vk == VK_F10 || (modifiers & kAlt);
     if (modifiers) {
         PostMessageW(d, kModifiers, modifiers, 0);
     }
-    PostMessageW(t, WM_KEYDOWN, vk, down);
-    PostMessageW(t, WM_KEYUP, vk, up);
+    PostMessageW(t, system ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, down);
+    PostMessageW(t, system ? WM_SYSKEYUP : WM_KEYUP, vk, up);
     if (modifiers) {
         PostMessageW(d, kModifiers, 0, 0);
     }

@@ -36,6 +36,16 @@ unsigned HeldModifiers() {
 
 LRESULT CALLBACK DialogKeyFilter(int code, WPARAM wParam, LPARAM lParam) {
     auto* msg = reinterpret_cast<MSG*>(lParam);
+    // The Menu key, pressed and released, asks the focused control for its context menu, as
+    // Windows' own default handling does (Wine's does not): done here, and the key kept from
+    // the control, so that it asks once on either.
+    if (code == MSGF_DIALOGBOX && msg && msg->wParam == VK_APPS &&
+        (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP)) {
+        if (msg->message == WM_KEYUP) {
+            SendMessageW(msg->hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(msg->hwnd), -1);
+        }
+        return 1;
+    }
     if (code == MSGF_DIALOGBOX && msg &&
         (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN)) {
         HWND root = GetAncestor(msg->hwnd, GA_ROOT);
@@ -89,15 +99,19 @@ int ItemUnderPointer(HWND list) {
 
 } // namespace
 
+void InstallDialogKeyFilter() {
+    if (!g_filter) {
+        g_filter = SetWindowsHookExW(WH_MSGFILTER, DialogKeyFilter, nullptr, GetCurrentThreadId());
+    }
+}
+
 void SetDialogAccelerators(Window dialog, std::vector<AcceleratorKey> table) {
     if (table.empty()) {
         AcceleratorTables().erase(H(dialog));
         return;
     }
     AcceleratorTables()[H(dialog)] = std::move(table);
-    if (!g_filter) {
-        g_filter = SetWindowsHookExW(WH_MSGFILTER, DialogKeyFilter, nullptr, GetCurrentThreadId());
-    }
+    InstallDialogKeyFilter();
 }
 
 bool IsEditControl(Window window) {

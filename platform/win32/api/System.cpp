@@ -41,6 +41,20 @@ void AppendSystemMenu(Window window, const MenuEntry& entry) {
     }
 }
 
+void ReplaceSystemMenu(Window window, const std::vector<MenuEntry>& entries) {
+    HMENU menu = GetSystemMenu(static_cast<HWND>(window), FALSE);
+    if (!menu) {
+        return;
+    }
+    for (int i = GetMenuItemCount(menu); i-- > 0;) {
+        DeleteMenu(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    }
+    for (const MenuEntry& entry : entries) {
+        AppendSystemMenu(window, entry);
+    }
+    SetMenuDefaultItem(menu, SC_CLOSE, FALSE);
+}
+
 Window ActiveWindow() {
     return GetActiveWindow();
 }

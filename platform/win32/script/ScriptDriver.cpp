@@ -51,8 +51,27 @@ const KeyName kKeys[] = {
     {"Left", w32::key::Left, 0},
     {"Right", w32::key::Right, 0},
     {"Ctrl+F", 'F', w32::kControl},
+    {"Shift+F10", w32::key::F10, w32::kShift},
+    {"Menu", w32::key::Apps, 0},
 };
 // clang-format on
+
+const KeyName* FindKey(const std::string& name) {
+    for (const KeyName& k : kKeys) {
+        if (name == k.name) {
+            return &k;
+        }
+    }
+    // A letter or digit key alone, as a menu's mnemonic is pressed: its virtual-key code is its
+    // ASCII code.
+    static KeyName plain{"", 0, 0};
+    if (name.size() == 1 &&
+        ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
+        plain.key = static_cast<unsigned char>(name[0]);
+        return &plain;
+    }
+    return nullptr;
+}
 
 // A text on one output line: a line break written as the two characters \n.
 std::string Escaped(const std::string& text) {
@@ -101,6 +120,18 @@ void Type(w32::Window edit, const std::string& utf8) {
         }
         w32::PostChar(edit, static_cast<char16_t>(c));
     }
+}
+
+// A menu's items on one line: a separator as an empty item, a tab written as \t.
+std::string MenuItems(const w32::MenuView& view) {
+    std::string line;
+    for (std::size_t i = 0; i < view.items.size(); ++i) {
+        line += i ? "|" : "";
+        for (char c : Escaped(view.items[i])) {
+            line += c == '\t' ? std::string("\\t") : std::string(1, c);
+        }
+    }
+    return line;
 }
 
 } // namespace
@@ -163,6 +194,16 @@ void ScriptDriver::StepPosted(CDialog& dialog, long long token) {
         return;
     }
     std::string line;
+    if (FollowMenu()) {
+        if (!NextAction(line)) {
+            w32::CloseMenus(); // the input ended: the menu and the dialog close quietly
+            dialog.EndDialog(IDCANCEL);
+            return;
+        }
+        PerformInMenu(WindowOf(dialog), line);
+        PostStep();
+        return;
+    }
     if (!NextAction(line)) {
         dialog.EndDialog(IDCANCEL); // input ended with the dialog open: close it quietly
         return;
@@ -203,6 +244,16 @@ void ScriptDriver::PopupStep(void* popup, long long token) {
         return;
     }
     std::string line;
+    if (FollowMenu()) { // the search field's own menu
+        if (!NextAction(line)) {
+            w32::CloseMenus();
+            w32::EndModal(popup, -1);
+            return;
+        }
+        PerformInMenu(popup, line);
+        PostStep();
+        return;
+    }
     if (!NextAction(line)) {
         w32::EndModal(popup, -1); // the input ended: leave it as Escape would
         return;
@@ -227,12 +278,7 @@ void ScriptDriver::PerformInPopup(const std::string& line) {
     const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
     const w32::Window search = w32::QuickPickSearchField(m_popup);
     if (action == "key") {
-        const KeyName* key = nullptr;
-        for (const KeyName& k : kKeys) {
-            if (rest == k.name) {
-                key = &k;
-            }
-        }
+        const KeyName* key = FindKey(rest);
         if (!key) {
             Reject("unknown key '" + rest + "'");
         }
@@ -251,6 +297,41 @@ void ScriptDriver::PerformInPopup(const std::string& line) {
         m_out << '\n' << "current=" << state.current << std::endl;
     } else {
         Reject("'" + action + "' does not act on the open " + m_popupTitle);
+    }
+}
+
+bool ScriptDriver::FollowMenu() {
+    const w32::Window menu = w32::OpenMenuWindow();
+    if (menu && menu != m_menu) {
+        m_out << "menu=" << MenuItems(w32::ReadMenu(menu)) << std::endl;
+    }
+    m_menu = menu;
+    return menu != nullptr;
+}
+
+void ScriptDriver::PerformInMenu(w32::Window window, const std::string& line) {
+    const auto space = line.find(' ');
+    const std::string action = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    if (action == "key") {
+        const KeyName* key = FindKey(rest);
+        if (!key) {
+            Reject("unknown key '" + rest + "'");
+        }
+        // The menu takes the keys from the queue, whichever window they are posted to.
+        w32::Window focus = w32::FocusedWindow();
+        if (!w32::IsChildOf(window, focus)) {
+            focus = window;
+        }
+        w32::PostKey(window, focus, key->key, key->modifiers);
+    } else if (action == "close" && rest.empty()) {
+        w32::CloseMenus(); // as Escape leaves it
+    } else if (action == "show" && rest.empty()) {
+        const w32::MenuView view = w32::ReadMenu(m_menu);
+        m_out << "menu=" << MenuItems(view) << '\n'
+              << "current=" << Escaped(view.current) << std::endl;
+    } else {
+        Reject("'" + action + "' does not act on the open menu");
     }
 }
 
@@ -327,12 +408,7 @@ void ScriptDriver::Perform(CDialog& dialog, const DialogTemplate& tmpl, const st
             w32::PostClick(control);
         }
     } else if (action == "key") {
-        const KeyName* key = nullptr;
-        for (const KeyName& k : kKeys) {
-            if (rest == k.name) {
-                key = &k;
-            }
-        }
+        const KeyName* key = FindKey(rest);
         if (!key) {
             Reject("unknown key '" + rest + "'");
         }

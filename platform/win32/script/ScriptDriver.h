@@ -44,6 +44,10 @@ private:
     void Perform(CDialog& dialog, const DialogTemplate& tmpl, const std::string& line);
     void Show(CDialog& dialog, const DialogTemplate& tmpl);
     void PerformInPopup(const std::string& line);
+    // Whether a menu is open (the system menu, an edit field's own): it then takes the actions,
+    // and prints its items when it has just opened.
+    bool FollowMenu();
+    void PerformInMenu(void* window, const std::string& line);
     bool NextAction(std::string& line); // false at the end of the input
     [[noreturn]] void Reject(const std::string& why);
 
@@ -53,6 +57,7 @@ private:
     ScriptStateHome m_stateHome; // never the user's state folder
     std::vector<Open> m_open;
     void* m_popup = nullptr; // the quick pick while it is open: the actions go to it
+    void* m_menu = nullptr;  // the menu window open at the last step
     std::string m_popupTitle;
     long long m_token = 0; // only the step posted last is taken
     int m_lineNumber = 0;
