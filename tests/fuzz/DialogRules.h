@@ -63,14 +63,17 @@ public:
     // leaves as they are.
     virtual bool IsResultField(int id) const = 0;
 
-    // How the record prints an addition: one CSV line, or one a candidate. `columns` is one of
-    // its lines, `after` the state the addition left.
+    // How the record prints an addition: one CSV line, or one a candidate. `lines` are the
+    // addition's lines, split into columns; `after` the state the addition left.
     virtual bool OneRecordLinePerAddition() const = 0;
-    virtual void CheckRecordLine(const std::vector<std::string>& columns,
-                                 const DialogRules& after) const {
-        (void)columns;
+    virtual void CheckRecordLines(const std::vector<std::vector<std::string>>& lines,
+                                  const DialogRules& after) const {
+        (void)lines;
         (void)after;
     }
+
+    // The calculation file's extension, without the dot.
+    virtual std::string FileExtension() const = 0;
 
     // The rule that a field's text stands for, to name it when the field shows otherwise.
     virtual std::string RuleOfField(int id) const = 0;

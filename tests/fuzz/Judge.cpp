@@ -250,8 +250,9 @@ bool Judge::TakeStep(bool undo, FieldTexts& expected) {
 }
 
 // The record as the driver prints it: its header, then each addition not undone, oldest first,
-// numbered by its section and its place there.
-void Judge::CheckRecord(const Action& a, const DriverOutput& out) const {
+// numbered by its section and its place there. `lines` are without their "csv=".
+void Judge::CheckRecordLines(const Action& a, const std::vector<std::string>& lines,
+                             const std::string& rule) const {
     std::vector<std::pair<int, int>> rows;
     std::vector<const DialogRules*> states;
     int section = 1, number = 0;
@@ -264,51 +265,65 @@ void Judge::CheckRecord(const Action& a, const DriverOutput& out) const {
             states.push_back(step.stateAfter.get());
         }
     }
-    const std::string rule = "the record holds one row per addition, numbered within its section";
     auto broken = [&](const std::string& why) {
         std::string want;
         for (const auto& [s, n] : rows) {
             want += "  " + std::to_string(s) + "," + std::to_string(n) + "\n";
         }
         Broken(rule, "after: " + a.Line() + "\n" + why + "\nexpected rows:\n" + want + "seen:\n" +
-                         Joined(out.events));
+                         Joined(lines));
     };
-    if (out.events.empty() || out.events[0].rfind("csv=段,序号,", 0) != 0) {
+    if (lines.empty() || lines[0].rfind("段,序号,", 0) != 0) {
         broken("no header line");
     }
-    size_t row = 0;
-    std::pair<int, int> last{0, 0};
-    for (size_t i = 1; i < out.events.size(); ++i) {
-        const std::string& line = out.events[i];
-        if (line.rfind("csv=", 0) != 0) {
-            broken("not a record line: " + line);
-        }
-        std::vector<std::string> columns;
-        std::string column;
-        for (char c : line.substr(4)) {
+    auto columnsOf = [](const std::string& line) {
+        std::vector<std::string> columns(1);
+        for (char c : line) {
             if (c == ',') {
-                columns.push_back(column);
-                column.clear();
+                columns.emplace_back();
             } else {
-                column += c;
+                columns.back() += c;
             }
         }
-        columns.push_back(column);
-        const std::pair<int, int> at{columns.size() > 1 ? std::atoi(columns[0].c_str()) : 0,
-                                     columns.size() > 1 ? std::atoi(columns[1].c_str()) : 0};
-        if (at == last && !m_rules.OneRecordLinePerAddition()) {
-            continue; // the same addition's next candidate
+        return columns;
+    };
+    size_t row = 0;
+    for (size_t i = 1; i < lines.size();) {
+        // One addition's lines: one, or one a candidate, all with its section and number.
+        std::vector<std::vector<std::string>> addition{columnsOf(lines[i])};
+        const auto place = [](const std::vector<std::string>& c) {
+            return std::pair<int, int>{c.size() > 1 ? std::atoi(c[0].c_str()) : 0,
+                                       c.size() > 1 ? std::atoi(c[1].c_str()) : 0};
+        };
+        const std::pair<int, int> at = place(addition[0]);
+        size_t next = i + 1;
+        while (!m_rules.OneRecordLinePerAddition() && next < lines.size() &&
+               place(columnsOf(lines[next])) == at) {
+            addition.push_back(columnsOf(lines[next++]));
         }
         if (row >= rows.size() || at != rows[row]) {
-            broken("line " + std::to_string(i) + ": " + line);
+            broken("line " + std::to_string(i) + ": " + lines[i]);
         }
-        m_rules.CheckRecordLine(columns, *states[row]);
-        last = at;
+        m_rules.CheckRecordLines(addition, *states[row]);
         ++row;
+        i = next;
     }
     if (row != rows.size()) {
         broken("rows missing");
     }
+}
+
+void Judge::CheckRecord(const Action& a, const DriverOutput& out) const {
+    std::vector<std::string> lines;
+    for (const std::string& e : out.events) {
+        if (e.rfind("csv=", 0) != 0) {
+            Broken("the record holds one row per addition, numbered within its section",
+                   "after: " + a.Line() + "\nnot a record line: " + e);
+        }
+        lines.push_back(e.substr(4));
+    }
+    CheckRecordLines(a, lines,
+                     "the record holds one row per addition, numbered within its section");
 }
 
 void Judge::CheckEvents(const Action& a, const std::vector<Message>& expected,

@@ -54,6 +54,8 @@ private:
     Resolved System(unsigned code, bool about) const;
     void CheckMenu(const Action& a) const;
     void CheckRecord(const Action& a, const DriverOutput& out) const;
+    void CheckRecordLines(const Action& a, const std::vector<std::string>& lines,
+                          const std::string& rule) const;
     void CheckMain(const Action& a, const DriverOutput& out);
     void CheckAbout(const Action& a, const DriverOutput& out);
     void CheckEvents(const Action& a, const std::vector<Message>& expected,

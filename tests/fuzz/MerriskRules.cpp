@@ -6,6 +6,7 @@
 #include "DriverOutput.h"
 #include "FieldNumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -81,6 +82,59 @@ public:
         }
     }
     bool OneRecordLinePerAddition() const override { return false; }
+    std::string FileExtension() const override { return "merrisk"; }
+
+    // An addition's lines: its airflow, the total after it and the design velocity, then its
+    // seven candidates in row order, each with the width, height and velocity the dialog's
+    // lists and row fields showed for it; one line with the candidate columns empty when the
+    // addition listed none.
+    void CheckRecordLines(const std::vector<std::vector<std::string>>& lines,
+                          const DialogRules& after) const override {
+        const auto& a = static_cast<const MerriskRules&>(after);
+        std::vector<std::vector<std::string>> want;
+        const std::vector<std::string> head{ShowFloat(a.m_airflow), ShowFloat(a.m_total),
+                                            ShowFloat(a.m_velocity)};
+        if (!a.m_listed) {
+            want.push_back(head);
+            want.back().resize(12);
+        }
+        for (int r = 0; r < 7 && a.m_listed; ++r) {
+            std::vector<std::string> line = head;
+            line.push_back(std::to_string(r + 1));
+            line.push_back(std::to_string(kSides[a.m_k + kRowShape[r][0]]));
+            line.push_back(std::to_string(kSides[a.m_k + kRowShape[r][1]]));
+            for (size_t i = 0; i < kRowFields.size(); ++i) {
+                if (kRowOfField[i] == r + 1) {
+                    line.push_back(ShowFloat(a.m_row[i]));
+                }
+            }
+            want.push_back(line);
+        }
+        bool same = want.size() == lines.size();
+        for (size_t l = 0; same && l < lines.size(); ++l) {
+            // Columns 2.. are the addition's (the first two, its place, the record checks);
+            // the figure columns after the velocity are the figures' own.
+            same = lines[l].size() == 14 &&
+                   std::equal(want[l].begin(), want[l].end(), lines[l].begin() + 2);
+        }
+        if (!same) {
+            auto joined = [](const std::vector<std::vector<std::string>>& ls, size_t from) {
+                std::string text;
+                for (const auto& l : ls) {
+                    text += " ";
+                    for (size_t c = from; c < l.size(); ++c) {
+                        text += l[c] + (c + 1 < l.size() ? "," : "");
+                    }
+                    text += "\n";
+                }
+                return text;
+            };
+            Broken("the record's rows hold the airflow, total, velocity and the seven candidates "
+                   "the dialog showed",
+                   "expected (from the airflow on):\n" + joined(want, 0) + "seen:\n" +
+                       joined(lines, 2));
+        }
+    }
     bool IsResultField(int id) const override { return id != kAirflow && id != kVelocity; }
 
     FieldTexts Fields() const override {

@@ -126,10 +126,12 @@ public:
     }
     bool IsResultField(int id) const override { return id == kTotal; }
     bool OneRecordLinePerAddition() const override { return true; }
+    std::string FileExtension() const override { return "tolvane"; }
 
     // The total after the addition, and the pipes its verdict names.
-    void CheckRecordLine(const std::vector<std::string>& columns,
-                         const DialogRules& after) const override {
+    void CheckRecordLines(const std::vector<std::vector<std::string>>& lines,
+                          const DialogRules& after) const override {
+        const std::vector<std::string>& columns = lines.front();
         const double total = static_cast<const TolvaneRules&>(after).m_total;
         const std::string verdict = Verdict(total);
         std::string supply, ret;
@@ -149,7 +151,8 @@ public:
         const bool totalSame =
             (columns.size() > 4 && columns[4] == ShowDouble(total)) ||
             (shown && (*shown == total || std::abs(*shown - total) <= 1e-9 * std::abs(total)));
-        if (columns.size() < 7 || !totalSame || columns[5] != supply || columns[6] != ret) {
+        if (lines.size() != 1 || columns.size() < 7 || !totalSame || columns[5] != supply ||
+            columns[6] != ret) {
             std::string line;
             for (const std::string& c : columns) {
                 line += c + ",";
