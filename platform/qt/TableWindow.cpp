@@ -6,6 +6,7 @@
 #include "TableItemModel.h"
 #include "WindowPlacement.h"
 #include "Wnd.h"
+#include "WrappingRow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -127,9 +128,8 @@ TableWidget::TableWidget(const std::string& title, TableModel& model,
     m_view->header()->setStretchLastSection(false);
     m_view->header()->setSectionsMovable(false);
 
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->setSpacing(units.X(4));
-    buttonRow->addStretch(1);
+    // Right-aligned in a row, in as many rows as a narrow window needs.
+    auto* buttonRow = new WrappingRow(units.X(4), units.Y(4));
     bool buttonTakesCopy = false;
     bool buttonTakesEscape = false;
     for (const TableWindowButton& b : buttons) {
@@ -201,11 +201,14 @@ TableWidget::TableWidget(const std::string& title, TableModel& model,
     for (int c = 0; c < m_model->columnCount(); ++c) {
         m_view->header()->resizeSection(c, m_widths[c]);
     }
-    // As wide as the columns need, up to the first size.
+    // As wide as the columns need, up to the first size, and as the buttons in one row; where
+    // the screen has less room, the buttons take more rows.
+    const int margins = layout->contentsMargins().left() + layout->contentsMargins().right();
     const int tableWidth = m_view->header()->length() + 2 * m_view->frameWidth() +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view) +
-                           layout->contentsMargins().left() + layout->contentsMargins().right();
-    resize(std::max(minimumSizeHint().width(), std::min(tableWidth, kFirstSize.width())),
+                           margins;
+    resize(std::max({minimumSizeHint().width(), buttonRow->sizeHint().width() + margins,
+                     std::min(tableWidth, kFirstSize.width())}),
            kFirstSize.height());
 }
 

@@ -25,13 +25,35 @@ namespace {
 constexpr QSize kFirstSize(720, 440);
 constexpr int kMaxColumnWidth = 280; // wider texts wrap
 
-// A read-only table whose copy key copies the whole selection, not only the current cell.
+// A read-only table whose copy key copies the whole selection, not only the current cell. Its
+// last column takes the room that is left, but never less than its texts need (up to the
+// widest a column gets), so that a narrow window scrolls rather than cutting them off.
 class CopyingTable : public QTableWidget {
 public:
     CopyingTable(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
     std::function<void()> copy;
+    int lastColumnLeast = 0;
+
+    void FitLastColumn() {
+        const int last = columnCount() - 1;
+        if (last < 0) {
+            return;
+        }
+        int others = 0;
+        for (int c = 0; c < last; ++c) {
+            others += columnWidth(c);
+        }
+        setColumnWidth(last, std::max(lastColumnLeast, viewport()->width() - others));
+    }
 
 protected:
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            FitLastColumn();
+        }
+        return QTableWidget::viewportEvent(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Copy) && copy) {
             copy();
@@ -68,12 +90,17 @@ CopyingTable* MakeTable(const TextTable& table, QWidget* parent) {
     for (int c = 0; c < view->columnCount(); ++c) {
         view->setColumnWidth(c, std::min(view->columnWidth(c), kMaxColumnWidth));
     }
-    // The last column takes the room that is left and wraps its texts, so that the table fits
-    // the window's width; rows keep the height of their wrapped texts.
+    // Rows keep the height of their wrapped texts.
     if (view->columnCount() > 0) {
-        view->horizontalHeader()->setSectionResizeMode(view->columnCount() - 1,
-                                                       QHeaderView::Stretch);
+        view->lastColumnLeast = view->columnWidth(view->columnCount() - 1);
+        QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view,
+                         [view](int column) {
+                             if (column != view->columnCount() - 1) {
+                                 view->FitLastColumn();
+                             }
+                         });
     }
+    view->horizontalHeader()->setStretchLastSection(false);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return view;
 }
