@@ -11,8 +11,8 @@ HWND H(Window w) {
     return static_cast<HWND>(w);
 }
 
-// The items' states, as the system gives them to its own menu when it opens it from the
-// caption.
+// The items' states for the window's state; the system then greys what the window's frame
+// lacks (Minimise without a minimise box), as it does when the menu opens from the caption.
 void UpdateSystemMenu(HWND window, HMENU menu) {
     const bool minimized = IsIconic(window) != FALSE;
     const bool maximized = IsZoomed(window) != FALSE;
