@@ -191,6 +191,9 @@ struct MenuView {
 };
 MenuView ReadMenu(Window menuWindow);
 void CloseMenus(); // as Escape leaves them, without choosing
+// Whether the system runs a loop of its own on this thread: a menu, the keyboard in the menu bar
+// (Alt, F10), moving or sizing a window.
+bool InSystemLoop();
 
 Window ActiveWindow();
 void MessageBoxOk(Window owner, std::string_view text, std::string_view caption);

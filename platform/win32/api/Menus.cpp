@@ -110,4 +110,11 @@ void CloseMenus() {
     EndMenu();
 }
 
+bool InSystemLoop() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetCurrentThreadId(), &info) &&
+           (info.flags & (GUI_INMENUMODE | GUI_INMOVESIZE | GUI_POPUPMENUMODE)) != 0;
+}
+
 } // namespace w32

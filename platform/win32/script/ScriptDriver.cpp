@@ -205,7 +205,12 @@ void ScriptDriver::StepPosted(CDialog& dialog, long long token) {
         return;
     }
     if (!NextAction(line)) {
-        dialog.EndDialog(IDCANCEL); // input ended with the dialog open: close it quietly
+        // Input ended with the dialog open: it closes quietly, and a loop of the system's that a
+        // command started (moving the window, the menu bar) is left as Escape leaves it.
+        if (w32::InSystemLoop()) {
+            w32::PostKey(WindowOf(dialog), WindowOf(dialog), w32::key::Escape, 0);
+        }
+        dialog.EndDialog(IDCANCEL);
         return;
     }
     Perform(dialog, *tmpl, line);
@@ -425,7 +430,7 @@ void ScriptDriver::Perform(CDialog& dialog, const DialogTemplate& tmpl, const st
         if (!ParseNumber(rest, code)) {
             Reject("not a system command: '" + rest + "'");
         }
-        dialog.SendMessage(WM_SYSCOMMAND, static_cast<WPARAM>(code), 0);
+        w32::PostSysCommand(WindowOf(dialog), static_cast<unsigned>(code));
     } else if (action == "show") {
         noArguments();
         Show(dialog, tmpl);
