@@ -26,9 +26,10 @@ SETTLE = 0.35  # seconds for the window and the bus to catch up with an input
 
 
 def controls_of(program):
-    """id -> (role name, accessible name), from the accessibility test's table."""
+    """id -> (role name, accessible name), from the accessibility test's table of the main
+    dialog (the About box's follows it)."""
     table = open(os.path.join(ROOT, "tests", "accessibility", f"{program}Controls.cpp"),
-                 encoding="utf-8").read()
+                 encoding="utf-8").read().split("kExpectedAboutControls")[0]
     roles = {"Button": "push button", "RadioButton": "radio button", "CheckBox": "check box",
              "EditableText": "text", "List": "list"}
     found = {}
