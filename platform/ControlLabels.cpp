@@ -1,5 +1,7 @@
 #include "ControlLabels.h"
 
+#include "Resources.h"
+
 #include <climits>
 
 namespace platform {
@@ -123,6 +125,35 @@ const char* TextAfter(const DialogTemplate& dialog, std::size_t control) {
         }
     }
     return after;
+}
+
+std::string WithoutMnemonicMarks(std::string_view caption) {
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+std::string AccessibleName(const DialogTemplate& dialog, std::size_t control) {
+    const ControlTemplate& c = dialog.controls[control];
+    if (c.kind == ControlKind::Icon) {
+        return {}; // a picture without words; its caption names the resource
+    }
+    const char* name = c.id != IDC_STATIC ? FindAccessibleName(dialog.id, c.id) : nullptr;
+    if (!name) {
+        name = IsField(c.kind) ? LabelOf(dialog, control) : c.caption;
+    }
+    return WithoutMnemonicMarks(name ? name : "");
+}
+
+std::string AccessibleDescription(const DialogTemplate& dialog, std::size_t control) {
+    const char* unit =
+        IsField(dialog.controls[control].kind) ? TextAfter(dialog, control) : nullptr;
+    return unit ? unit : "";
 }
 
 } // namespace platform

@@ -3,7 +3,6 @@
 #include "ControlLabels.h"
 #include "Controls.h"
 #include "Native.h"
-#include "Resources.h"
 
 namespace platform {
 
@@ -13,13 +12,9 @@ void DescribeControls(const DialogTemplate& dialog, const std::vector<ControlInf
         QWidget* w = controls[i].widget;
         const bool field = c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox;
 
-        const char* name = c.id != IDC_STATIC ? FindAccessibleName(dialog.id, c.id) : nullptr;
-        if (!name) {
-            name = field ? LabelOf(dialog, i) : c.caption;
-        }
-        w->setAccessibleName(WithoutMnemonic(Utf8Text(name)));
+        w->setAccessibleName(QString::fromStdString(AccessibleName(dialog, i)));
         if (field) {
-            w->setAccessibleDescription(Utf8Text(TextAfter(dialog, i)));
+            w->setAccessibleDescription(QString::fromStdString(AccessibleDescription(dialog, i)));
         }
 
         // A radio button inside a group box becomes its child: the box's caption is the

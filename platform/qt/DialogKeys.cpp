@@ -1,5 +1,6 @@
 #include "DialogKeys.h"
 
+#include "ControlLabels.h"
 #include "QuickPick.h"
 
 #include <QAbstractButton>
@@ -125,7 +126,7 @@ void InstallDialogKeys(DialogWindow& window) {
     if (HasQuickPick(window)) {
         for (const ControlInfo& c : window.Controls()) {
             if (c.kind == ControlKind::AutoRadioButton && !(c.style & cs::TabStop)) {
-                c.widget->setAccessibleDescription(QStringLiteral("按 Ctrl+F 可按名称查找并选择"));
+                c.widget->setAccessibleDescription(QString::fromUtf8(kQuickPickHint));
             }
         }
         auto* pickKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &window);

@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include "Api.h"
+#include "ControlAccessibility.h"
 #include "Icons.h"
 #include "ModalObserver.h"
 #include "Native.h"
@@ -36,6 +37,7 @@ public:
         native.editUndone.clear();
         native.tips.clear();
         FillIcons(hwnd);
+        platform::DescribeControls(hwnd, m_template);
         SetSystemItems(hwnd);
         if (platform::HasQuickPick(m_template)) {
             w32::SetDialogAccelerators(hwnd, {QuickPickKey()});

@@ -2,10 +2,12 @@
 // interfaces in-process (no accessibility bus needed): every control's role and name, the
 // group box named with each radio button, results as read-only values; message boxes as alerts.
 
+#include "ControlLabels.h"
 #include "DialogWindow.h"
 #include "ExpectedControls.h"
 #include "ModalObserver.h"
 #include "MyApp.h"
+#include "ShellResources.h"
 
 #include <QAccessibleInterface>
 #include <QApplication>
@@ -16,21 +18,30 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Runs the program's main dialog and calls the check inside its modal loop.
+using DialogCheck = std::function<void(CDialog&, platform::DialogWindow&)>;
+
+// Runs the program's main dialog; each dialog that opens, in turn, gets the next check inside
+// its modal loop and is closed after it.
 class MainDialogCheck : public platform::ModalObserver {
 public:
     explicit MainDialogCheck(std::function<void(platform::DialogWindow&)> check)
-        : m_check(std::move(check)) {
+        : MainDialogCheck(std::vector<DialogCheck>{
+              [check](CDialog&, platform::DialogWindow& w) { check(w); }}) {}
+    explicit MainDialogCheck(std::vector<DialogCheck> checks) : m_checks(std::move(checks)) {
         platform::SetModalObserver(this);
         theApp.InitInstance();
         platform::SetModalObserver(nullptr);
+        EXPECT_EQ(m_opened, m_checks.size()) << "dialogs opened";
     }
     void DialogOpened(CDialog& dialog) override {
-        QTimer::singleShot(0, [this, &dialog] {
-            m_check(*platform::DialogOf(dialog));
+        QTimer::singleShot(0, [this, &dialog, index = m_opened++] {
+            if (index < m_checks.size()) {
+                m_checks[index](dialog, *platform::DialogOf(dialog));
+            }
             dialog.EndDialog(IDCANCEL);
         });
     }
@@ -38,8 +49,38 @@ public:
     void MessageShown(const std::string&) override {}
 
 private:
-    std::function<void(platform::DialogWindow&)> m_check;
+    std::vector<DialogCheck> m_checks;
+    std::size_t m_opened = 0;
 };
+
+QAccessible::Role RoleOf(ExpectedRole role) {
+    switch (role) {
+    case ExpectedRole::Button:
+        return QAccessible::Button;
+    case ExpectedRole::CheckBox:
+        return QAccessible::CheckBox;
+    case ExpectedRole::RadioButton:
+        return QAccessible::RadioButton;
+    case ExpectedRole::Grouping:
+        return QAccessible::Grouping;
+    case ExpectedRole::StaticText:
+        return QAccessible::StaticText;
+    case ExpectedRole::EditableText:
+        return QAccessible::EditableText;
+    case ExpectedRole::List:
+        return QAccessible::List;
+    case ExpectedRole::Graphic:
+        return QAccessible::Graphic;
+    }
+    return QAccessible::NoRole;
+}
+
+std::string ExpectedDescription(const ExpectedControl& want) {
+    if (want.role == ExpectedRole::RadioButton) {
+        return platform::kQuickPickHint;
+    }
+    return want.description ? want.description : "";
+}
 
 std::string LabelledBy(QAccessibleInterface* control) {
     QStringList names;
@@ -49,29 +90,45 @@ std::string LabelledBy(QAccessibleInterface* control) {
     return names.join(u'|').toStdString();
 }
 
-TEST(Accessibility, EveryControlHasTheRoleAndNameOfTheTable) {
-    MainDialogCheck run([](platform::DialogWindow& w) {
-        const auto& controls = w.Controls();
-        ASSERT_EQ(controls.size(), kExpectedControls.size());
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            const ExpectedControl& want = kExpectedControls[i];
-            const std::string where =
-                "control " + std::to_string(i + 1) + " (id " + std::to_string(controls[i].id) + ")";
-            ASSERT_EQ(controls[i].id, want.id) << where;
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(controls[i].widget);
-            ASSERT_NE(a, nullptr) << where;
-            EXPECT_EQ(a->role(), want.role) << where;
-            EXPECT_EQ(a->text(QAccessible::Name).toStdString(), want.name) << where;
-            EXPECT_EQ(LabelledBy(a), want.group ? want.group : "") << where;
-            const QAccessible::State state = a->state();
-            EXPECT_FALSE(state.disabled) << where << ": unavailable to a screen reader";
-            if (want.role == QAccessible::EditableText) {
-                EXPECT_EQ(bool(state.readOnly), want.result) << where;
-            }
-            EXPECT_EQ(bool(state.focusable), !want.result && want.role != QAccessible::StaticText &&
-                                                 want.role != QAccessible::Grouping)
-                << where;
+void CheckControls(platform::DialogWindow& w, const std::vector<ExpectedControl>& table) {
+    const auto& controls = w.Controls();
+    ASSERT_EQ(controls.size(), table.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ExpectedControl& want = table[i];
+        const std::string where =
+            "control " + std::to_string(i + 1) + " (id " + std::to_string(controls[i].id) + ")";
+        ASSERT_EQ(controls[i].id, want.id) << where;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(controls[i].widget);
+        ASSERT_NE(a, nullptr) << where;
+        EXPECT_EQ(a->role(), RoleOf(want.role)) << where;
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), want.name) << where;
+        EXPECT_EQ(a->text(QAccessible::Description).toStdString(), ExpectedDescription(want))
+            << where;
+        EXPECT_EQ(LabelledBy(a), want.group ? want.group : "") << where;
+        const QAccessible::State state = a->state();
+        EXPECT_FALSE(state.disabled) << where << ": unavailable to a screen reader";
+        if (want.role == ExpectedRole::EditableText) {
+            EXPECT_EQ(bool(state.readOnly), want.result) << where;
         }
+        EXPECT_EQ(bool(state.focusable), !want.result && want.role != ExpectedRole::StaticText &&
+                                             want.role != ExpectedRole::Grouping &&
+                                             want.role != ExpectedRole::Graphic)
+            << where;
+    }
+}
+
+TEST(Accessibility, EveryControlHasTheRoleAndNameOfTheTable) {
+    MainDialogCheck run([](platform::DialogWindow& w) { CheckControls(w, kExpectedControls); });
+}
+
+TEST(Accessibility, TheAboutBoxToo) {
+    MainDialogCheck run(std::vector<DialogCheck>{
+        [](CDialog& main, platform::DialogWindow&) {
+            main.SendMessage(WM_SYSCOMMAND, shell::kAboutCommand, 0); // runs the About box
+        },
+        [](CDialog&, platform::DialogWindow& about) {
+            CheckControls(about, kExpectedAboutControls);
+        },
     });
 }
 

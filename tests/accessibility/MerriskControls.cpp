@@ -2,7 +2,7 @@
 
 #include "ExpectedControls.h"
 
-using R = QAccessible::Role;
+using R = ExpectedRole;
 
 // clang-format off
 const std::vector<ExpectedControl> kExpectedControls{
@@ -44,5 +44,12 @@ const std::vector<ExpectedControl> kExpectedControls{
     {1020, R::RadioButton, "主风管", "备选风速（m/s）"},
     {1021, R::RadioButton, "支风管（水平）", "备选风速（m/s）"},
     {1022, R::RadioButton, "支风管（垂直）", "备选风速（m/s）"},
+};
+
+const std::vector<ExpectedControl> kExpectedAboutControls{
+    {-1, R::Graphic, ""},
+    {-1, R::StaticText, "Merrisk 1.0 版"},
+    {-1, R::StaticText, "风管规格估算，仅供设计参考"},
+    {1, R::Button, "确定"},
 };
 // clang-format on

@@ -2,7 +2,7 @@
 
 #include "ExpectedControls.h"
 
-using R = QAccessible::Role;
+using R = ExpectedRole;
 
 // clang-format off
 const std::vector<ExpectedControl> kExpectedControls{
@@ -32,7 +32,7 @@ const std::vector<ExpectedControl> kExpectedControls{
     {1021, R::RadioButton, "BFP3", "选择要加入的设备"},
     {-1, R::Grouping, "选择要加入的设备"},
     {1022, R::Button, "关于？"},
-    {1023, R::EditableText, "输入水量："},
+    {1023, R::EditableText, "输入水量：", nullptr, false, "立方米/时"},
     {-1, R::StaticText, "输入水量："},
     {1024, R::RadioButton, "BFP4", "选择要加入的设备"},
     {1025, R::RadioButton, "BFP5", "选择要加入的设备"},
@@ -69,7 +69,14 @@ const std::vector<ExpectedControl> kExpectedControls{
     {-1, R::StaticText, "立方米/时"},
     {1057, R::Button, "清空数据"},
     {-1, R::StaticText, "总水量："},
-    {1058, R::EditableText, "总水量：", nullptr, true},
+    {1058, R::EditableText, "总水量：", nullptr, true, "立方米/时"},
     {-1, R::StaticText, "立方米/时"},
+};
+
+const std::vector<ExpectedControl> kExpectedAboutControls{
+    {-1, R::Graphic, ""},
+    {-1, R::StaticText, "Tolvane 1.0 版"},
+    {-1, R::StaticText, "水管管径估算，仅供设计参考"},
+    {1, R::Button, "确定"},
 };
 // clang-format on

@@ -1,0 +1,41 @@
+#pragma once
+
+// What screen readers hear for the controls of a dialog on Windows, on plain C++ types (see
+// Api.h for why the backend's sources keep <windows.h> apart).
+
+#include "Api.h"
+
+#include <string>
+#include <vector>
+
+namespace w32 {
+
+// What the control is, as Windows' own objects for the standard controls say.
+enum class AccessibleRole {
+    PushButton,
+    CheckButton,
+    RadioButton,
+    Grouping,
+    StaticText,
+    Text,
+    List,
+    Graphic
+};
+
+struct AccessibleText {
+    AccessibleRole role;
+    std::string name;
+    std::string description;    // empty: none
+    bool readOnlyValue = false; // a disabled field that shows a result: read-only, not unavailable
+};
+
+// From now on the control tells screen readers (Microsoft Active Accessibility, and UI
+// Automation through it) this role, name and description, and that a text, frame or picture
+// never takes the focus; everything else stays the system's own.
+// The accessibility library is loaded only when a screen reader first asks.
+void SetAccessibleText(Window control, AccessibleText text);
+
+// The dialog's controls in the order the dialog manager made them: the template's.
+std::vector<Window> ChildWindows(Window dialog);
+
+} // namespace w32

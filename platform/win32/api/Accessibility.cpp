@@ -1,0 +1,305 @@
+// Screen readers' names for the standard controls: each control answers WM_GETOBJECT for its
+// client area with the system's own accessible object for it, wrapped so that the name and
+// description are ours. (Setting them as annotations through the system's property service
+// would be shorter, but Wine does not implement that service, so it could not be tested here.)
+
+#include "Accessibility.h"
+#include "Win32.h"
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <memory>
+#include <utility>
+
+namespace w32 {
+namespace {
+
+HWND H(Window w) {
+    return static_cast<HWND>(w);
+}
+
+// The accessibility library and the calls from its neighbours, loaded when a screen reader
+// first asks for a control, never at start-up.
+struct AccessibilityLibrary {
+    decltype(&CreateStdAccessibleObject) createStandard = nullptr;
+    decltype(&LresultFromObject) resultFromObject = nullptr;
+    decltype(&SysAllocString) allocString = nullptr;
+};
+
+template <typename F> void Take(HMODULE library, const char* name, F& f) {
+    f = library ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(library, name)))
+                : nullptr;
+}
+
+const AccessibilityLibrary* Library() {
+    static const AccessibilityLibrary* loaded = [] {
+        static AccessibilityLibrary lib;
+        const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+        const HMODULE oleaut = LoadLibraryW(L"oleaut32.dll");
+        const HMODULE ole = LoadLibraryW(L"ole32.dll");
+        Take(oleacc, "CreateStdAccessibleObject", lib.createStandard);
+        Take(oleacc, "LresultFromObject", lib.resultFromObject);
+        Take(oleaut, "SysAllocString", lib.allocString);
+        decltype(&CoInitializeEx) initialize = nullptr;
+        Take(ole, "CoInitializeEx", initialize);
+        // Handing an object to a screen reader needs COM on the dialogs' thread; it stays until
+        // the program ends.
+        const bool com = initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+        return com && lib.createStandard && lib.resultFromObject && lib.allocString ? &lib
+                                                                                    : nullptr;
+    }();
+    return loaded;
+}
+
+struct ControlTexts {
+    long role; // ROLE_SYSTEM_*
+    std::wstring name;
+    std::wstring description;
+    bool readOnlyValue;
+};
+
+long SystemRole(AccessibleRole role) {
+    switch (role) {
+    case AccessibleRole::PushButton:
+        return ROLE_SYSTEM_PUSHBUTTON;
+    case AccessibleRole::CheckButton:
+        return ROLE_SYSTEM_CHECKBUTTON;
+    case AccessibleRole::RadioButton:
+        return ROLE_SYSTEM_RADIOBUTTON;
+    case AccessibleRole::Grouping:
+        return ROLE_SYSTEM_GROUPING;
+    case AccessibleRole::StaticText:
+        return ROLE_SYSTEM_STATICTEXT;
+    case AccessibleRole::Text:
+        return ROLE_SYSTEM_TEXT;
+    case AccessibleRole::List:
+        return ROLE_SYSTEM_LIST;
+    case AccessibleRole::Graphic:
+        return ROLE_SYSTEM_GRAPHIC;
+    }
+    return ROLE_SYSTEM_CLIENT;
+}
+
+bool TakesFocus(long role) {
+    return role != ROLE_SYSTEM_STATICTEXT && role != ROLE_SYSTEM_GROUPING &&
+           role != ROLE_SYSTEM_GRAPHIC;
+}
+
+bool IsSelf(const VARIANT& child) {
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+// The system's object for the control, with our role, name and description. Everything else
+// (value, position, children, actions) is the system's. (Wine's objects call every control but
+// an edit field a "client"; Windows' own say what the template says.)
+class NamedAccessible final : public IAccessible {
+public:
+    NamedAccessible(IAccessible* standard, const AccessibilityLibrary& lib, ControlTexts texts)
+        : m_standard(standard), m_lib(lib), m_texts(std::move(texts)) {}
+    NamedAccessible(const NamedAccessible&) = delete;
+    NamedAccessible& operator=(const NamedAccessible&) = delete;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+        if (!out) {
+            return E_POINTER;
+        }
+        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) ||
+            iid == __uuidof(IAccessible)) {
+            *out = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&m_refs); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = InterlockedDecrement(&m_refs);
+        if (left == 0) {
+            delete this;
+        }
+        return left;
+    }
+
+    // The name and description are ours even when empty: the system would read an icon's
+    // resource number out as its name.
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        return IsSelf(child) ? Give(m_texts.name, name) : m_standard->get_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
+        return IsSelf(child) ? Give(m_texts.description, text)
+                             : m_standard->get_accDescription(child, text);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        if (!IsSelf(child)) {
+            return m_standard->get_accRole(child, role);
+        }
+        if (!role) {
+            return E_POINTER;
+        }
+        role->vt = VT_I4;
+        role->lVal = m_texts.role;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        const HRESULT hr = m_standard->get_accState(child, state);
+        if (FAILED(hr) || !state || state->vt != VT_I4) {
+            return hr;
+        }
+        if (m_texts.readOnlyValue) {
+            state->lVal = (state->lVal & ~STATE_SYSTEM_UNAVAILABLE) | STATE_SYSTEM_READONLY;
+        }
+        if (IsSelf(child) && !TakesFocus(m_texts.role)) {
+            state->lVal &= ~STATE_SYSTEM_FOCUSABLE;
+        }
+        return hr;
+    }
+
+    // The rest is the system's.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        return m_standard->GetTypeInfoCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+        return m_standard->GetTypeInfo(index, locale, info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
+                                            DISPID* ids) override {
+        return m_standard->GetIDsOfNames(iid, names, count, locale, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
+                                     DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
+                                     UINT* argError) override {
+        return m_standard->Invoke(id, iid, locale, flags, params, result, exception, argError);
+    }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        return m_standard->get_accParent(parent);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        return m_standard->get_accChildCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
+        return m_standard->get_accChild(child, out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        return m_standard->get_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+        return m_standard->get_accHelp(child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+        return m_standard->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* keys) override {
+        return m_standard->get_accKeyboardShortcut(child, keys);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+        return m_standard->get_accFocus(focus);
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+        return m_standard->get_accSelection(selection);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        return m_standard->get_accDefaultAction(child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(long how, VARIANT child) override {
+        return m_standard->accSelect(how, child);
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                          VARIANT child) override {
+        return m_standard->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        return m_standard->accNavigate(direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
+        return m_standard->accHitTest(x, y, child);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        return m_standard->accDoDefaultAction(child);
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
+        return m_standard->put_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        return m_standard->put_accValue(child, value);
+    }
+
+private:
+    ~NamedAccessible() { m_standard->Release(); }
+
+    HRESULT Give(const std::wstring& text, BSTR* out) const {
+        if (!out) {
+            return E_POINTER;
+        }
+        if (text.empty()) {
+            *out = nullptr;
+            return S_FALSE; // none
+        }
+        *out = m_lib.allocString(text.c_str());
+        return *out ? S_OK : E_OUTOFMEMORY;
+    }
+
+    IAccessible* m_standard;
+    const AccessibilityLibrary& m_lib;
+    ControlTexts m_texts;
+    LONG m_refs = 1;
+};
+
+constexpr UINT_PTR kSubclassId = 0x4D534141; // this file's own
+constexpr wchar_t kTextsProperty[] = L"hvac.accessibleTexts";
+
+LRESULT AnswerObjectRequest(HWND control, WPARAM wParam, const ControlTexts& texts) {
+    const AccessibilityLibrary* lib = Library();
+    IAccessible* standard = nullptr;
+    if (!lib || FAILED(lib->createStandard(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                           reinterpret_cast<void**>(&standard)))) {
+        return 0; // the system's own answer then
+    }
+    auto* named = new NamedAccessible(standard, *lib, texts);
+    const LRESULT result = lib->resultFromObject(__uuidof(IAccessible), wParam, named);
+    named->Release(); // the reference handed over is the result's own
+    return result;
+}
+
+LRESULT CALLBACK NamedControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR, DWORD_PTR) {
+    auto* texts = static_cast<ControlTexts*>(GetPropW(control, kTextsProperty));
+    if (message == WM_GETOBJECT && texts &&
+        static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+        if (const LRESULT answer = AnswerObjectRequest(control, wParam, *texts)) {
+            return answer;
+        }
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(control, NamedControlProc, kSubclassId);
+        RemovePropW(control, kTextsProperty);
+        delete texts;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+} // namespace
+
+void SetAccessibleText(Window control, AccessibleText text) {
+    ControlTexts texts{SystemRole(text.role), Wide(text.name), Wide(text.description),
+                       text.readOnlyValue};
+    if (auto* known = static_cast<ControlTexts*>(GetPropW(H(control), kTextsProperty))) {
+        *known = std::move(texts);
+        return;
+    }
+    auto owned = std::make_unique<ControlTexts>(std::move(texts));
+    if (SetWindowSubclass(H(control), NamedControlProc, kSubclassId, 0) &&
+        SetPropW(H(control), kTextsProperty, owned.get())) {
+        owned.release();
+    }
+}
+
+std::vector<Window> ChildWindows(Window dialog) {
+    std::vector<Window> children;
+    for (HWND c = GetWindow(H(dialog), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        children.push_back(c);
+    }
+    return children;
+}
+
+} // namespace w32
