@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportPages.h"
+#include "SaveFile.h"
 
 #include <functional>
 #include <string>
@@ -18,8 +19,15 @@ struct ReportPdf {
     std::string reason; // why it failed, for a message box
 };
 
-// The document as a PDF file's bytes.
+// The document as a PDF file's bytes, where the toolkit writes PDF itself (the Linux build).
 ReportPdf RenderReportPdf(const ReportLayout& layout);
+
+// Whether the report can be written as a PDF file here: always on Linux; on Windows where its
+// own PDF printer ("Microsoft Print to PDF") is installed.
+bool CanWriteReportPdf();
+// Writes the document as a PDF file at `path` through a temporary file and a rename, so that a
+// failure leaves the file that was there; the reason in Chinese when it fails.
+SaveResult WriteReportPdf(const std::string& path, const ReportLayout& layout);
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
 struct PrintResult {

@@ -13,6 +13,10 @@
 #include "ScriptActions.h"
 #include "TextTablesWindow.h"
 
+#if HVAC_REPORT
+#include "ReportWriter.h"
+#endif
+
 namespace {
 
 constexpr const char* kRecordMenuText = "计算记录(&R)...";
@@ -171,7 +175,9 @@ void CMainDlg::ShowRecordWindow() {
         }
         buttons.push_back({"导出 CSV...", "", [this] { ExportRecordAs(); }});
 #if HVAC_REPORT
-        buttons.push_back({"导出 PDF...", "", [this] { ExportReportAs(); }});
+        if (platform::CanWriteReportPdf()) {
+            buttons.push_back({"导出 PDF...", "", [this] { ExportReportAs(); }});
+        }
         buttons.push_back({"打印...", "", [this] { PrintRecordReport(); }});
 #endif
         buttons.push_back({"关闭", "", {}});

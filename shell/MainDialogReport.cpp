@@ -6,7 +6,6 @@
 #include "FileDialog.h"
 #include "RecordReport.h"
 #include "ReportWriter.h"
-#include "SaveFile.h"
 #include "ScriptActions.h"
 
 #include <ctime>
@@ -41,9 +40,7 @@ platform::ReportLayout CMainDlg::MakeReportLayout() const {
 }
 
 bool CMainDlg::ExportReport(const std::string& path) {
-    const platform::ReportPdf pdf = platform::RenderReportPdf(MakeReportLayout());
-    const platform::SaveResult result = pdf.ok ? platform::SaveFileAtomically(path, pdf.bytes)
-                                               : platform::SaveResult{false, pdf.reason};
+    const platform::SaveResult result = platform::WriteReportPdf(path, MakeReportLayout());
     if (!result.ok) {
         const std::string message = "无法导出到文件“" + path + "”：" + result.reason;
         AfxMessageBox(message.c_str(), MB_ICONEXCLAMATION);
@@ -69,8 +66,12 @@ void CMainDlg::PrintRecordReport() {
     }
 }
 
-// The driver writes the report without the file dialog, as `export` writes the CSV file.
+// The driver writes the report without the file dialog, as `export` writes the CSV file;
+// where no PDF file can be written, it has no `pdf`, as the record window has no button.
 void CMainDlg::AddReportScriptActions() {
+    if (!platform::CanWriteReportPdf()) {
+        return;
+    }
     platform::AddScriptAction(
         *this, "pdf", [this](const std::string& path, const platform::ScriptPrinter& print) {
             if (ExportReport(path)) {

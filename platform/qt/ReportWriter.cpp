@@ -33,6 +33,15 @@ ReportPdf RenderReportPdf(const ReportLayout& layout) {
     return {true, buffer.data().toStdString(), {}};
 }
 
+bool CanWriteReportPdf() {
+    return true;
+}
+
+SaveResult WriteReportPdf(const std::string& path, const ReportLayout& layout) {
+    const ReportPdf pdf = RenderReportPdf(layout);
+    return pdf.ok ? SaveFileAtomically(path, pdf.bytes) : SaveResult{false, pdf.reason};
+}
+
 namespace {
 
 // Where the printing support lies: beside the program in its build folder, or in the plugins

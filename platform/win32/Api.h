@@ -323,6 +323,9 @@ public:
                             const std::vector<int>& selected) = 0;
     // One of the two buttons of the strip above the tables, which is hidden by then.
     virtual void StripPressed(bool accept) { (void)accept; }
+    // The user changed the text of the field at `index` (the program's own SetFieldText is not
+    // heard here).
+    virtual void FieldEdited(int index, const std::string& text) { (void)index, (void)text; }
 
 protected:
     ~ListWindowEvents() = default;
@@ -346,6 +349,11 @@ public:
     // A strip above the tables with a text and two buttons; a new one replaces the one shown.
     void ShowStrip(const std::string& text, const std::string& accept, const std::string& decline);
     void HideStrip();
+    // Labelled one-line fields in a row above the tables, given before the window is first
+    // shown; their texts may be set at any time.
+    void SetFields(std::vector<std::string> labels);
+    void SetFieldText(int index, const std::string& text);
+    std::string FieldText(int index) const;
 
     struct State;
 

@@ -61,6 +61,17 @@ public:
             m_window.Reload(true);
         }
     }
+    void SetFields(std::vector<TableWindowField> fields) override {
+        m_fields = std::move(fields);
+        std::vector<std::string> labels;
+        for (const TableWindowField& f : m_fields) {
+            labels.push_back(f.label);
+        }
+        m_window.SetFields(std::move(labels));
+    }
+    void SetFieldText(int index, const std::string& text) override {
+        m_window.SetFieldText(index, text);
+    }
     void EnableButton(int index, bool enabled) override { m_window.EnableButton(index, enabled); }
     void Reset() override { Refresh(); }
     void ShowOffer(const std::string& text, TableWindowButton accept,
@@ -119,6 +130,11 @@ private:
             m_window.Hide(); // a button without a handler closes the window
         }
     }
+    void FieldEdited(int index, const std::string& text) override {
+        if (index >= 0 && index < static_cast<int>(m_fields.size()) && m_fields[index].edited) {
+            m_fields[index].edited(text);
+        }
+    }
     void StripPressed(bool accept) override {
         const TableWindowButton& button = accept ? m_accept : m_decline;
         if (button.pressed) {
@@ -146,6 +162,7 @@ private:
     TableModel& m_model;
     std::vector<TableWindowButton> m_buttons;
     std::function<void()> m_copyAll;
+    std::vector<TableWindowField> m_fields;
     std::vector<Line> m_lines;
     TableWindowButton m_accept, m_decline; // the offer's
     w32::ListWindow m_window;

@@ -23,6 +23,10 @@ struct ListWindow::State {
     std::wstring title;
     std::vector<std::string> tabNames;
     std::vector<std::string> buttonTexts;
+    // The fields' labels and texts (kept until the window exists) and their controls.
+    std::vector<std::wstring> fieldLabels, fieldTexts;
+    std::vector<HWND> fieldCaptions, fieldEdits;
+    bool settingField = false; // while the program, not the user, sets a field's text
     ListWindowEvents* events = nullptr;
     std::wstring cell; // the text the list view reads after a notification returns
 
@@ -39,6 +43,7 @@ constexpr int kListId = 101;
 constexpr int kTabsId = 102;
 constexpr int kFirstButtonId = 200;
 constexpr int kAcceptId = 110, kDeclineId = 111;
+constexpr int kFirstFieldId = 120, kFirstFieldCaptionId = 140;
 constexpr const wchar_t* kClassName = L"HvacListWindow";
 
 unsigned HeldKeys() {
@@ -77,6 +82,19 @@ LRESULT CALLBACK ListWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
             }
             state->Layout();
             state->events->StripPressed(LOWORD(wParam) == kAcceptId);
+            return 0;
+        }
+        if (state && HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) >= kFirstFieldId &&
+            LOWORD(wParam) < kFirstFieldId + static_cast<int>(state->fieldEdits.size())) {
+            const int index = LOWORD(wParam) - kFirstFieldId;
+            const HWND edit = state->fieldEdits[index];
+            std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+            text.resize(static_cast<std::size_t>(
+                GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+            state->fieldTexts[index] = text;
+            if (!state->settingField) {
+                state->events->FieldEdited(index, Utf8(text));
+            }
             return 0;
         }
         if (state && HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) >= kFirstButtonId) {
@@ -175,6 +193,22 @@ void ListWindow::State::Create() {
             TabCtrl_InsertItem(tabs, static_cast<int>(i), &item);
         }
     }
+    // Made first, the fields come first in the window's Tab order, as they show from the top.
+    for (std::size_t i = 0; i < fieldLabels.size(); ++i) {
+        const int n = static_cast<int>(i);
+        fieldCaptions.push_back(child(L"STATIC", (fieldLabels[i] + L"\xFF1A").c_str(),
+                                      SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX,
+                                      kFirstFieldCaptionId + n));
+        HWND edit = CreateWindowExW(
+            WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0,
+            0, 10, 10, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstFieldId + n)),
+            module, nullptr);
+        SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        settingField = true;
+        SetWindowTextW(edit, fieldTexts[i].c_str());
+        settingField = false;
+        fieldEdits.push_back(edit);
+    }
     list = CreateWindowExW(
         WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0, 0,
@@ -199,7 +233,34 @@ void ListWindow::State::Layout() const {
     RECT r{};
     GetClientRect(window, &r);
     constexpr int kGap = 8, kButtonHeight = 26, kButtonWidth = 96;
-    const int listBottom = r.bottom - kButtonHeight - 2 * kGap;
+    HDC dc = GetDC(window);
+    const HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(owner, WM_GETFONT, 0, 0)));
+    auto textWidth = [&](HWND control) {
+        wchar_t text[128] = {};
+        const int length = GetWindowTextW(control, text, 128);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text, length, &size);
+        return static_cast<int>(size.cx);
+    };
+    // The buttons in rows at the foot, right-aligned, each wide enough for its caption: as many
+    // on a row as the window has room for.
+    std::vector<std::vector<std::pair<HWND, int>>> buttonRows(1);
+    {
+        const int room = static_cast<int>(r.right) - kGap;
+        int used = 0;
+        for (HWND b : buttons) {
+            const int width = std::max(kButtonWidth * 3 / 4, textWidth(b) + 20);
+            if (used > 0 && used + width + kGap > room) {
+                buttonRows.emplace_back();
+                used = 0;
+            }
+            buttonRows.back().emplace_back(b, width);
+            used += width + kGap;
+        }
+    }
+    const int rowCount = static_cast<int>(buttonRows.size());
+    const int listBottom = r.bottom - rowCount * (kButtonHeight + kGap) - kGap;
     int top = kGap;
     if (stripShown) {
         constexpr int kStripButton = 120;
@@ -212,16 +273,46 @@ void ListWindow::State::Layout() const {
                    TRUE);
         top += kButtonHeight + kGap;
     }
+    if (!fieldEdits.empty()) {
+        // Each label as wide as its text, the fields sharing the rest of the row.
+        constexpr int kFieldHeight = 22, kLabelGap = 4;
+        std::vector<int> labelWidths;
+        int labels = 0;
+        for (HWND caption : fieldCaptions) {
+            labelWidths.push_back(textWidth(caption) + 2);
+            labels += labelWidths.back() + kLabelGap;
+        }
+        const int count = static_cast<int>(fieldEdits.size());
+        const int room = static_cast<int>(r.right) - 2 * kGap - labels - (count - 1) * 2 * kGap;
+        const int fieldWidth = std::max(40, room / count);
+        int x = kGap;
+        for (int i = 0; i < count; ++i) {
+            MoveWindow(fieldCaptions[i], x, top, labelWidths[i], kFieldHeight, TRUE);
+            x += labelWidths[i] + kLabelGap;
+            MoveWindow(fieldEdits[i], x, top, fieldWidth, kFieldHeight, TRUE);
+            x += fieldWidth + 2 * kGap;
+        }
+        top += kFieldHeight + kGap;
+    }
     if (tabs) {
-        MoveWindow(tabs, kGap, kGap, r.right - 2 * kGap, 28, TRUE);
+        MoveWindow(tabs, kGap, top, r.right - 2 * kGap, 28, TRUE);
         top += 30;
     }
     MoveWindow(list, kGap, top, r.right - 2 * kGap, std::max(0, listBottom - top), TRUE);
-    int x = r.right - kGap - static_cast<int>(buttons.size()) * (kButtonWidth + kGap) + kGap;
-    for (HWND b : buttons) {
-        MoveWindow(b, x, r.bottom - kGap - kButtonHeight, kButtonWidth, kButtonHeight, TRUE);
-        x += kButtonWidth + kGap;
+    int y = listBottom + kGap;
+    for (const auto& row : buttonRows) {
+        int x = static_cast<int>(r.right);
+        for (const auto& [button, width] : row) {
+            x -= width + kGap;
+        }
+        for (const auto& [button, width] : row) {
+            MoveWindow(button, x, y, width, kButtonHeight, TRUE);
+            x += width + kGap;
+        }
+        y += kButtonHeight + kGap;
     }
+    SelectObject(dc, oldFont);
+    ReleaseDC(window, dc);
 }
 
 void ListWindow::State::Load(bool scrollToEnd) {
@@ -352,5 +443,38 @@ void ListWindow::HideStrip() {
         }
         s.Layout();
     }
+}
+} // namespace w32
+
+namespace w32 {
+void ListWindow::SetFields(std::vector<std::string> labels) {
+    State& s = *m_state;
+    if (s.window) {
+        return; // the fields are made with the window
+    }
+    s.fieldLabels.clear();
+    for (const std::string& label : labels) {
+        s.fieldLabels.push_back(Wide(label));
+    }
+    s.fieldTexts.assign(s.fieldLabels.size(), {});
+}
+
+void ListWindow::SetFieldText(int index, const std::string& text) {
+    State& s = *m_state;
+    if (index < 0 || index >= static_cast<int>(s.fieldTexts.size())) {
+        return;
+    }
+    s.fieldTexts[index] = Wide(text);
+    if (index < static_cast<int>(s.fieldEdits.size())) {
+        s.settingField = true;
+        SetWindowTextW(s.fieldEdits[index], s.fieldTexts[index].c_str());
+        s.settingField = false;
+    }
+}
+
+std::string ListWindow::FieldText(int index) const {
+    const State& s = *m_state;
+    return index >= 0 && index < static_cast<int>(s.fieldTexts.size()) ? Utf8(s.fieldTexts[index])
+                                                                       : std::string();
 }
 } // namespace w32

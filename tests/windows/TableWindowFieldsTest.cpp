@@ -1,0 +1,101 @@
+// The record window's text fields on Windows: labelled edit controls above the table that pass
+// on what the user types, show the texts the program gives them (before the window is made
+// too), and do not take the program's own texts for the user's.
+
+#include "Win32.h"
+
+#include "Api.h"
+#include "TableWindowProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+class OneRow final : public platform::TableModel {
+public:
+    int ColumnCount() const override { return 1; }
+    std::string ColumnTitle(int) const override { return "序号"; }
+    int GroupCount() const override { return 1; }
+    std::string GroupTitle(int) const override { return "第 1 段"; }
+    int RowCount(int) const override { return 1; }
+    std::string Cell(int, int, int) const override { return "1"; }
+    int DetailCount(int, int) const override { return 0; }
+    std::string DetailCell(int, int, int, int) const override { return {}; }
+};
+
+std::vector<HWND> Children(HWND window, const wchar_t* className) {
+    struct Search {
+        const wchar_t* className;
+        std::vector<HWND> found;
+    } search{className, {}};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t name[64] = {};
+            GetClassNameW(child, name, 64);
+            if (lstrcmpiW(name, s->className) == 0) {
+                s->found.push_back(child);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string TextOf(HWND window) {
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return w32::Utf8(text);
+}
+
+TEST(TableWindowFields, TheUsersTypingIsHeardAndTheProgramsTextsAreShown) {
+    OneRow model;
+    const std::string title = "计算记录 - 字段";
+    auto window = MakeProbeTableWindow(title, model);
+    std::vector<std::string> project, system;
+    window->SetFields({
+        {"工程名称", [&](const std::string& text) { project.push_back(text); }},
+        {"系统/管段", [&](const std::string& text) { system.push_back(text); }},
+    });
+    window->SetFieldText(0, "某办公楼"); // before the window is made
+    window->SetFieldText(5, "no such field");
+    window->Show();
+    const HWND shown = FindWindowW(L"HvacListWindow", w32::Wide(title).c_str());
+    ASSERT_NE(shown, nullptr);
+
+    // Two edit fields, in the order given, each after its label.
+    const std::vector<HWND> edits = Children(shown, L"Edit");
+    ASSERT_EQ(edits.size(), 2u);
+    EXPECT_EQ(TextOf(edits[0]), "某办公楼");
+    EXPECT_EQ(TextOf(edits[1]), "");
+    std::vector<std::string> labels;
+    for (HWND label : Children(shown, L"Static")) {
+        labels.push_back(TextOf(label));
+    }
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "工程名称："), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "系统/管段："), labels.end());
+    RECT label{}, field{};
+    GetWindowRect(edits[0], &field);
+    for (HWND h : Children(shown, L"Static")) {
+        if (TextOf(h) == "工程名称：") {
+            GetWindowRect(h, &label);
+        }
+    }
+    EXPECT_LE(label.right, field.left);
+
+    // Typed as the keyboard delivers characters: each change heard with the whole text.
+    for (const wchar_t c : {L'L', L'1'}) {
+        SendMessageW(edits[1], WM_CHAR, c, 1);
+    }
+    EXPECT_EQ(system, (std::vector<std::string>{"L", "L1"}));
+    window->SetFieldText(1, "立管 L2"); // shown, not heard as the user's
+    EXPECT_EQ(TextOf(edits[1]), "立管 L2");
+    EXPECT_EQ(system.size(), 2u);
+    EXPECT_TRUE(project.empty());
+}
+
+} // namespace
