@@ -84,3 +84,14 @@ at 266 164
 sleep 0.5
 shoot windows-merrisk.png
 stop
+
+# The first page of each program's calculation report (the calculations of the Linux report's
+# pictures), drawn by the Windows build's GDI code into a bitmap at 200 dpi, shown at the Linux
+# pictures' size.
+for program in Tolvane Merrisk; do
+    lower=$(tr '[:upper:]' '[:lower:]' <<<"$program")
+    bmp="$root/build/windows/shots/$lower-report.bmp"
+    bash "$root/tests/windows/wine-run.sh" "$prefix" "$bin/report_page_image.exe" "$program" "$bmp"
+    convert "$bmp" -resize 936x "$out/windows-$lower-report.png"
+    rm -f "$bmp"
+done
