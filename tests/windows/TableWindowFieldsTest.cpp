@@ -1,6 +1,6 @@
 // The record window's text fields on Windows: labelled edit controls above the table that pass
 // on what the user types, show the texts the program gives them (before the window is made
-// too), and do not take the program's own texts for the user's.
+// too), do not take the program's own texts for the user's, and are reached by Tab.
 
 #include "Win32.h"
 
@@ -96,6 +96,38 @@ TEST(TableWindowFields, TheUsersTypingIsHeardAndTheProgramsTextsAreShown) {
     EXPECT_EQ(TextOf(edits[1]), "立管 L2");
     EXPECT_EQ(system.size(), 2u);
     EXPECT_TRUE(project.empty());
+
+    // Tab goes from the fields to the list and on to the buttons, Shift+Tab back; a field
+    // entered so has its text selected, so that typing replaces it.
+    const std::vector<HWND> lists = Children(shown, L"SysListView32");
+    const std::vector<HWND> buttons = Children(shown, L"Button");
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_FALSE(buttons.empty());
+    auto press = [](bool shift) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    };
+    SetFocus(edits[0]);
+    ASSERT_EQ(GetFocus(), edits[0]);
+    press(false);
+    EXPECT_EQ(GetFocus(), edits[1]);
+    DWORD start = 1, end = 0;
+    SendMessageW(edits[1], EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthW(edits[1])));
+    press(false);
+    EXPECT_EQ(GetFocus(), lists[0]);
+    press(false);
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), GetFocus()), buttons.end());
+    SetFocus(lists[0]);
+    press(true);
+    EXPECT_EQ(GetFocus(), edits[1]);
 }
 
 } // namespace

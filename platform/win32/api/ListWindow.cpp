@@ -136,6 +136,27 @@ LRESULT CALLBACK ListWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+// Tab and Shift+Tab move between the window's fields, list and buttons, as in a dialog: the
+// window is not one, so its controls pass the key on here instead of taking it themselves.
+LRESULT CALLBACK TabbingProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR window) {
+    if (message == WM_KEYDOWN && wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
+        const HWND next =
+            GetNextDlgTabItem(reinterpret_cast<HWND>(window), control, GetKeyState(VK_SHIFT) < 0);
+        if (next) {
+            SetFocus(next);
+            if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+                SendMessageW(next, EM_SETSEL, 0, -1); // a field entered so has its text selected
+            }
+        }
+        return 0;
+    }
+    if (message == WM_CHAR && wParam == L'\t') {
+        return 0; // no beep, no tab character
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
 void RegisterClassOnce() {
     static bool registered = false;
     if (registered) {
@@ -225,6 +246,13 @@ void ListWindow::State::Create() {
         buttons.push_back(child(L"BUTTON", Wide(buttonTexts[i]).c_str(), WS_TABSTOP | BS_PUSHBUTTON,
                                 kFirstButtonId + static_cast<int>(i)));
         EnableWindow(buttons.back(), enabled[i]);
+    }
+    for (HWND control : fieldEdits) {
+        SetWindowSubclass(control, TabbingProc, 1, reinterpret_cast<DWORD_PTR>(window));
+    }
+    SetWindowSubclass(list, TabbingProc, 1, reinterpret_cast<DWORD_PTR>(window));
+    for (HWND control : buttons) {
+        SetWindowSubclass(control, TabbingProc, 1, reinterpret_cast<DWORD_PTR>(window));
     }
     Layout();
 }
