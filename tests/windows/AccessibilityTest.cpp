@@ -3,8 +3,7 @@
 // state against the same tables as the Linux build's; the About box too.
 
 #include "Accessibility.h"
-#include "AccessibleReader.h"
-#include "ControlLabels.h"
+#include "ControlChecks.h"
 #include "ExpectedControls.h"
 #include "ModalObserver.h"
 #include "MyApp.h"
@@ -50,63 +49,6 @@ private:
     std::size_t m_opened = 0;
 };
 
-SystemRole RoleOf(ExpectedRole role) {
-    switch (role) {
-    case ExpectedRole::Button:
-        return SystemRole::PushButton;
-    case ExpectedRole::CheckBox:
-        return SystemRole::CheckButton;
-    case ExpectedRole::RadioButton:
-        return SystemRole::RadioButton;
-    case ExpectedRole::Grouping:
-        return SystemRole::Grouping;
-    case ExpectedRole::StaticText:
-        return SystemRole::StaticText;
-    case ExpectedRole::EditableText:
-        return SystemRole::Text;
-    case ExpectedRole::List:
-        return SystemRole::List;
-    case ExpectedRole::Graphic:
-        return SystemRole::Graphic;
-    }
-    return SystemRole::Other;
-}
-
-std::string ExpectedDescription(const ExpectedControl& want) {
-    if (want.role == ExpectedRole::RadioButton) {
-        return platform::kQuickPickHint;
-    }
-    return want.description ? want.description : "";
-}
-
-void CheckControls(w32::Window dialog, const std::vector<ExpectedControl>& table) {
-    const std::vector<w32::Window> controls = w32::ChildWindows(dialog);
-    ASSERT_EQ(controls.size(), table.size());
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ExpectedControl& want = table[i];
-        const int id = w32::ControlId(controls[i]);
-        const std::string where =
-            "control " + std::to_string(i + 1) + " (id " + std::to_string(want.id) + ")";
-        ASSERT_EQ(id & 0xFFFF, want.id & 0xFFFF) << where;
-        const AccessibleView seen = ReadAccessible(controls[i]);
-        ASSERT_TRUE(seen.found) << where;
-        EXPECT_EQ(seen.role, RoleOf(want.role)) << where << ": ROLE_SYSTEM " << seen.roleCode;
-        EXPECT_EQ(seen.name, want.name) << where;
-        EXPECT_EQ(seen.description, ExpectedDescription(want)) << where;
-        EXPECT_FALSE(seen.unavailable) << where << ": unavailable to a screen reader";
-        if (want.role == ExpectedRole::EditableText) {
-            EXPECT_EQ(seen.readOnly, want.result) << where;
-        }
-        EXPECT_EQ(seen.focusable, !want.result && want.role != ExpectedRole::StaticText &&
-                                      want.role != ExpectedRole::Grouping &&
-                                      want.role != ExpectedRole::Graphic)
-            << where;
-        if (want.result && want.role == ExpectedRole::EditableText) {
-            EXPECT_EQ(seen.value, "0") << where << ": a result is read as the field shows it";
-        }
-    }
-}
-
 TEST(Accessibility, EveryControlHasTheRoleNameAndStateOfTheTable) {
     DialogChecks run(
         {[](CDialog&, w32::Window dialog) { CheckControls(dialog, kExpectedControls); }});
@@ -119,6 +61,47 @@ TEST(Accessibility, TheAboutBoxToo) {
         },
         [](CDialog&, w32::Window about) { CheckControls(about, kExpectedAboutControls); },
     });
+}
+
+// The quick pick (Ctrl+F) over the main dialog: its search field and its list.
+class QuickPickCheck : public platform::ModalObserver {
+public:
+    QuickPickCheck() {
+        platform::SetModalObserver(this);
+        theApp.InitInstance();
+        platform::SetModalObserver(nullptr);
+        EXPECT_TRUE(m_checked) << "no quick pick";
+    }
+    void DialogOpened(CDialog& dialog) override {
+        m_dialog = &dialog;
+        w32::PostScriptStep(dialog.Native()->hwnd, 0);
+    }
+    void StepPosted(CDialog& dialog, long long) override {
+        const w32::Window hwnd = dialog.Native()->hwnd;
+        w32::PostKey(hwnd, w32::FocusedWindow(), 'F', w32::kControl);
+    }
+    void PopupOpened(void* popup, const std::string&) override { w32::PostScriptStep(popup, 0); }
+    void PopupStep(void* popup, long long) override {
+        static const char* const prompt = "输入名称的一部分，按 Enter 选择：";
+        CheckControls(popup, {
+                                 {-1, ExpectedRole::StaticText, prompt},
+                                 {101, ExpectedRole::EditableText, prompt},
+                                 {102, ExpectedRole::List, "找到的按钮"},
+                             });
+        m_checked = true;
+        w32::PostKey(popup, w32::QuickPickSearchField(popup), w32::key::Escape, 0);
+    }
+    void PopupEnded() override { m_dialog->EndDialog(IDCANCEL); }
+    void DialogEnded(CDialog&) override {}
+    void MessageShown(const std::string&) override {}
+
+private:
+    CDialog* m_dialog = nullptr;
+    bool m_checked = false;
+};
+
+TEST(Accessibility, TheQuickPickToo) {
+    QuickPickCheck run;
 }
 
 } // namespace

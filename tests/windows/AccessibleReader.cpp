@@ -5,6 +5,8 @@
 
 #include <oleacc.h>
 
+#include <cwchar>
+
 namespace {
 
 std::string Taken(BSTR text) {
@@ -84,4 +86,102 @@ AccessibleView ReadAccessible(void* window) {
     }
     object->Release();
     return view;
+}
+
+namespace {
+
+struct DialogSearch {
+    DWORD process;
+    const std::vector<void*>* known;
+    HWND found;
+};
+
+BOOL CALLBACK LookAtWindow(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<DialogSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t kind[16] = {};
+    GetClassNameW(window, kind, 16);
+    if (owner == search.process && IsWindowVisible(window) && std::wstring(kind) == L"#32770") {
+        for (void* k : *search.known) {
+            if (k == window) {
+                return TRUE;
+            }
+        }
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+StartedProgram StartProgram(const std::string& path) {
+    std::wstring command = L"\"" + w32::Wide(path) + L"\"";
+    if (!command.empty() && command[1] == L'/') { // a Unix path: Wine's drive Z: is the root
+        command.insert(1, L"Z:");
+    }
+    for (wchar_t& c : command) {
+        c = c == L'/' ? L'\\' : c;
+    }
+    wchar_t desktopName[64];
+    swprintf(desktopName, 64, L"hvac-reader-%lu", GetCurrentProcessId());
+    HDESK desktop = CreateDesktopW(desktopName, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    StartedProgram program;
+    if (!desktop || !SetThreadDesktop(desktop)) {
+        return program;
+    }
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    start.lpDesktop = desktopName;
+    PROCESS_INFORMATION info{};
+    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                       &start, &info)) {
+        CloseHandle(info.hThread);
+        program.process = info.hProcess;
+        program.id = info.dwProcessId;
+    }
+    return program;
+}
+
+void* WaitForDialog(const StartedProgram& program, const std::vector<void*>& known, int timeoutMs) {
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    while (program.process && GetTickCount64() < end) {
+        DialogSearch search{program.id, &known, nullptr};
+        EnumWindows(LookAtWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found) {
+            Sleep(200); // let it finish its initialisation
+            return search.found;
+        }
+        if (WaitForSingleObject(program.process, 50) == WAIT_OBJECT_0) {
+            break; // it ended
+        }
+    }
+    return nullptr;
+}
+
+void PostSystemCommand(void* window, unsigned command) {
+    PostMessageW(static_cast<HWND>(window), WM_SYSCOMMAND, command, 0);
+}
+
+void EndProgram(StartedProgram& program) {
+    if (!program.process) {
+        return;
+    }
+    for (int round = 0; round < 20 && WaitForSingleObject(program.process, 0) == WAIT_TIMEOUT;
+         ++round) {
+        std::vector<void*> none;
+        DialogSearch search{program.id, &none, nullptr};
+        EnumWindows(LookAtWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found) {
+            PostMessageW(search.found, WM_CLOSE, 0, 0);
+        }
+        WaitForSingleObject(program.process, 250);
+    }
+    if (WaitForSingleObject(program.process, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(program.process, 1);
+        WaitForSingleObject(program.process, 5000);
+    }
+    CloseHandle(program.process);
+    program.process = nullptr;
 }

@@ -4,6 +4,7 @@
 // object the control's window hands out (AccessibleObjectFromWindow, OBJID_CLIENT).
 
 #include <string>
+#include <vector>
 
 enum class SystemRole {
     Other,
@@ -28,3 +29,16 @@ struct AccessibleView {
 };
 
 AccessibleView ReadAccessible(void* window);
+
+// A program of this build started as a person starts it, for a screen reader in this process to
+// read: on a desktop of its own, which this thread joins, so that tests beside it keep theirs.
+struct StartedProgram {
+    void* process = nullptr; // nullptr: it could not be started
+    unsigned long id = 0;
+};
+StartedProgram StartProgram(const std::string& path);
+// A dialog window of the program shown and not among `known`; nullptr if none comes in time.
+void* WaitForDialog(const StartedProgram& program, const std::vector<void*>& known, int timeoutMs);
+void PostSystemCommand(void* window, unsigned command);
+// Closes its windows as the close box does, and ends it if that does not.
+void EndProgram(StartedProgram& program);

@@ -1,6 +1,7 @@
 // The quick pick's window: a prompt, a search field and the list of what it finds. Up and Down
 // in the field move in the list; Enter chooses, Escape leaves.
 
+#include "Accessibility.h"
 #include "Api.h"
 #include "Win32.h"
 
@@ -36,11 +37,18 @@ LRESULT CALLBACK SearchFieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM 
 
 class QuickPickRun final : public DialogEvents {
 public:
-    explicit QuickPickRun(QuickPickHandler& handler) : m_handler(handler) {}
+    QuickPickRun(QuickPickHandler& handler, std::string prompt)
+        : m_handler(handler), m_prompt(std::move(prompt)) {}
 
     bool OnInit(Window dialog) override {
         m_dialog = static_cast<HWND>(dialog);
         HWND edit = GetDlgItem(m_dialog, kSearchId);
+        // Named as on every backend (before the field's own key handling wraps it).
+        SetAccessibleText(GetWindow(m_dialog, GW_CHILD), // the prompt
+                          {AccessibleRole::StaticText, m_prompt, "", false});
+        SetAccessibleText(edit, {AccessibleRole::Text, m_prompt, "", false});
+        SetAccessibleText(GetDlgItem(m_dialog, kListId),
+                          {AccessibleRole::List, "找到的按钮", "", false});
         SetPropW(edit, kOwnProc, reinterpret_cast<HANDLE>(GetWindowLongPtrW(edit, GWLP_WNDPROC)));
         SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SearchFieldProc));
         Narrow();
@@ -83,6 +91,7 @@ private:
     }
 
     QuickPickHandler& m_handler;
+    std::string m_prompt;
     HWND m_dialog = nullptr;
 };
 
@@ -105,7 +114,7 @@ int RunQuickPick(Window owner, const std::string& title, const std::string& prom
                         {kListId, Item::ListBox, "", 0, 5, 38, 80, 67,
                          mark::Border | mark::VScroll | mark::Notify | mark::NoIntegralHeight},
                     }};
-    QuickPickRun run(handler);
+    QuickPickRun run(handler, prompt);
     return static_cast<int>(RunModal(form, owner, run));
 }
 
