@@ -7,6 +7,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 std::unique_ptr<platform::TableWindow> MakeProbeTableWindow(const std::string& title,
                                                             platform::TableModel& model);
+
+// A table window with these buttons beside a window of the test's own (an HWND), as beside the
+// program's dialog.
+std::unique_ptr<platform::TableWindow>
+MakeTableWindowBeside(void* ownerWindow, const std::string& title, platform::TableModel& model,
+                      std::vector<platform::TableWindowButton> buttons);

@@ -194,8 +194,11 @@ void ListWindow::State::Create() {
     int x = roomRight >= roomLeft ? at.right + 8 : at.left - 8 - width;
     x = std::max<int>(static_cast<int>(work.left),
                       std::min<int>(x, static_cast<int>(work.right) - width));
-    window = CreateWindowExW(0, kClassName, title.c_str(), WS_OVERLAPPEDWINDOW, x, at.top, width,
-                             height, owner, nullptr, module, this);
+    // Top-aligned with the dialog, but not past the work area's foot.
+    const int y = std::max<int>(static_cast<int>(work.top),
+                                std::min<int>(at.top, static_cast<int>(work.bottom) - height));
+    window = CreateWindowExW(0, kClassName, title.c_str(), WS_OVERLAPPEDWINDOW, x, y, width, height,
+                             owner, nullptr, module, this);
     const HFONT font = reinterpret_cast<HFONT>(SendMessageW(owner, WM_GETFONT, 0, 0));
     auto child = [&](const wchar_t* cls, const wchar_t* text, DWORD style, int id) {
         HWND h =
