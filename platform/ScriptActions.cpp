@@ -4,14 +4,24 @@
 
 namespace platform {
 namespace {
-std::map<const CWnd*, std::map<std::string, ScriptAction>>& Actions() {
-    static std::map<const CWnd*, std::map<std::string, ScriptAction>> actions;
+struct Entry {
+    ScriptAction action;
+    std::function<bool()> available; // empty: always
+};
+
+std::map<const CWnd*, std::map<std::string, Entry>>& Actions() {
+    static std::map<const CWnd*, std::map<std::string, Entry>> actions;
     return actions;
 }
 } // namespace
 
 void AddScriptAction(const CWnd& window, const std::string& name, ScriptAction action) {
-    Actions()[&window][name] = std::move(action);
+    Actions()[&window][name] = {std::move(action), {}};
+}
+
+void AddScriptAction(const CWnd& window, const std::string& name, ScriptAction action,
+                     std::function<bool()> available) {
+    Actions()[&window][name] = {std::move(action), std::move(available)};
 }
 
 const ScriptAction* FindScriptAction(const CWnd& window, const std::string& name) {
@@ -20,7 +30,10 @@ const ScriptAction* FindScriptAction(const CWnd& window, const std::string& name
         return nullptr;
     }
     const auto a = w->second.find(name);
-    return a == w->second.end() ? nullptr : &a->second;
+    if (a == w->second.end() || (a->second.available && !a->second.available())) {
+        return nullptr;
+    }
+    return &a->second.action;
 }
 
 void RemoveScriptActions(const CWnd& window) {

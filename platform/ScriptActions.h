@@ -14,6 +14,10 @@ using ScriptPrinter = std::function<void(const std::string& line)>;
 using ScriptAction = std::function<void(const std::string& argument, const ScriptPrinter& print)>;
 
 void AddScriptAction(const CWnd& window, const std::string& name, ScriptAction action);
+// An action that exists only while `available` says so, asked when the driver looks for it (so
+// that what it asks costs nothing outside the driver).
+void AddScriptAction(const CWnd& window, const std::string& name, ScriptAction action,
+                     std::function<bool()> available);
 const ScriptAction* FindScriptAction(const CWnd& window, const std::string& name);
 void RemoveScriptActions(const CWnd& window);
 

@@ -67,15 +67,15 @@ void CMainDlg::PrintRecordReport() {
 }
 
 // The driver writes the report without the file dialog, as `export` writes the CSV file;
-// where no PDF file can be written, it has no `pdf`, as the record window has no button.
+// where no PDF file can be written, it has no `pdf`, as the record window has no button. (Asked
+// only when the driver looks for it: on Windows the answer asks the system's printers.)
 void CMainDlg::AddReportScriptActions() {
-    if (!platform::CanWriteReportPdf()) {
-        return;
-    }
     platform::AddScriptAction(
-        *this, "pdf", [this](const std::string& path, const platform::ScriptPrinter& print) {
+        *this, "pdf",
+        [this](const std::string& path, const platform::ScriptPrinter& print) {
             if (ExportReport(path)) {
                 print("exported=" + path);
             }
-        });
+        },
+        platform::CanWriteReportPdf);
 }
