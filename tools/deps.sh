@@ -12,6 +12,7 @@ HVAC_PACKAGES+=(nsis zip unzip) # the Windows package: its installer and its zip
 HVAC_PACKAGES+=(poppler-utils) # pdftotext, pdfinfo and pdffonts for the report tests
 HVAC_PACKAGES+=(qt6-translations-l10n) # Qt's own Chinese texts, loaded on a Chinese desktop
 HVAC_PACKAGES+=(xvfb xdotool openbox dbus-daemon at-spi2-core python3-pyatspi) # real windows
+HVAC_PACKAGES+=(ghostscript) # ps2pdf and its PostScript printer description for the Windows print test
 
 hvac_missing_packages() {
     local pkg

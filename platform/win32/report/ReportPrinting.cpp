@@ -296,11 +296,19 @@ platform::SaveResult PrintReportToPdfFile(const std::string& pathUtf8,
     if (printerName.empty()) {
         return {false, "找不到 Microsoft Print to PDF 打印机"};
     }
+    return PrintReportToFile(printerName, pathUtf8, layout);
+}
+
+platform::SaveResult PrintReportToFile(const std::wstring& printerName, const std::string& pathUtf8,
+                                       const platform::ReportLayout& layout) {
+    if (!TheSpooler().Loaded()) {
+        return {false, "无法加载系统的打印服务（winspool.drv）"};
+    }
     const Spooler& spooler = TheSpooler();
     HANDLE printer = nullptr;
     std::wstring name = printerName;
     if (!spooler.openPrinter(name.data(), &printer, nullptr)) {
-        return {false, "无法打开 PDF 打印机（" + SystemReason(GetLastError()) + "）"};
+        return {false, "无法打开打印机（" + SystemReason(GetLastError()) + "）"};
     }
     // The printer's own settings, then A4 in the report's orientation.
     const LONG size =
@@ -314,7 +322,7 @@ platform::SaveResult PrintReportToPdfFile(const std::string& pathUtf8,
 
     const HDC dc = CreateDCW(L"WINSPOOL", printerName.c_str(), nullptr, haveMode ? mode : nullptr);
     if (!dc) {
-        return {false, "无法打开 PDF 打印机（" + SystemReason(GetLastError()) + "）"};
+        return {false, "无法打开打印机（" + SystemReason(GetLastError()) + "）"};
     }
     const platform::ReportDocument document = LaidOutFor(dc, layout);
     if (haveMode) {
@@ -324,7 +332,12 @@ platform::SaveResult PrintReportToPdfFile(const std::string& pathUtf8,
     // Written beside the file and renamed over it once whole, so that a failure leaves the file
     // that was there.
     const std::wstring path = Wide(pathUtf8);
-    const std::wstring temporary = path + L".tmp~.pdf";
+    const std::size_t dot = path.find_last_of(L'.');
+    const std::size_t slash = path.find_last_of(L"\\/");
+    const std::wstring extension =
+        dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash) ? path.substr(dot)
+                                                                                  : std::wstring();
+    const std::wstring temporary = path + L".tmp~" + extension;
     DeleteFileW(temporary.c_str());
     const DocumentRun run =
         PrintPages(dc, document, 1, static_cast<int>(document.pages.size()), temporary.c_str());
@@ -336,7 +349,7 @@ platform::SaveResult PrintReportToPdfFile(const std::string& pathUtf8,
     if (!WaitForJob(printerName, run.job) ||
         GetFileAttributesW(temporary.c_str()) == INVALID_FILE_ATTRIBUTES) {
         DeleteFileW(temporary.c_str());
-        return {false, "PDF 打印机没有写出文件"};
+        return {false, "打印机没有写出文件"};
     }
     if (!MoveFileExW(temporary.c_str(), path.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

@@ -1,0 +1,129 @@
+// report_print_probe PPD OUT — prints a Merrisk report of 20 additions on a printer of Wine's
+// PostScript driver into the file OUT, through the same code as "导出 PDF..." uses with Windows'
+// PDF printer (a printer's device context, A4 turned to the report's orientation, the spooler's
+// job waited for, a temporary file renamed); PPD is the printer's description. The printer is
+// added for the run and removed after it. Prints "pages=N" (the report's page count) and exits
+// 0, or the failure's reason and exits 1; then prints into a missing folder, which must fail.
+// tests/windows/print-report.sh reads the file back.
+
+#include "Win32.h"
+
+#include "DuctBasis.h"
+#include "DuctFiguresColumns.h"
+#include "DuctSizing.h"
+#include "RecordReport.h"
+#include "ReportPrinting.h"
+#include "Version.h"
+
+#include <winspool.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t kPrinter[] = L"HVAC 测试打印机";
+constexpr wchar_t kDriver[] = L"Wine PostScript Driver";
+
+// The PostScript driver with the description given, and a printer on it.
+bool AddTestPrinter(const std::wstring& ppd) {
+    wchar_t folder[MAX_PATH] = {};
+    DWORD needed = 0;
+    if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(folder),
+                                    sizeof folder, &needed)) {
+        return false;
+    }
+    const std::wstring version3 = std::wstring(folder) + L"\\3";
+    CreateDirectoryW(version3.c_str(), nullptr);
+    if (!CopyFileW(ppd.c_str(), (version3 + L"\\hvac-test.ppd").c_str(), FALSE)) {
+        return false;
+    }
+    DRIVER_INFO_3W driver{};
+    driver.cVersion = 3;
+    driver.pName = const_cast<wchar_t*>(kDriver);
+    driver.pDriverPath = const_cast<wchar_t*>(L"wineps.drv");
+    driver.pDataFile = const_cast<wchar_t*>(L"hvac-test.ppd");
+    driver.pConfigFile = const_cast<wchar_t*>(L"wineps.drv");
+    AddPrinterDriverW(nullptr, 3, reinterpret_cast<BYTE*>(&driver));
+    PRINTER_INFO_2W printer{};
+    printer.pPrinterName = const_cast<wchar_t*>(kPrinter);
+    printer.pPortName = const_cast<wchar_t*>(L"FILE:");
+    printer.pDriverName = const_cast<wchar_t*>(kDriver);
+    printer.pPrintProcessor = const_cast<wchar_t*>(L"WinPrint");
+    printer.pDatatype = const_cast<wchar_t*>(L"RAW");
+    printer.Attributes = PRINTER_ATTRIBUTE_LOCAL;
+    const HANDLE added = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&printer));
+    if (added) {
+        ClosePrinter(added);
+    }
+    HANDLE opened = nullptr;
+    if (!OpenPrinterW(const_cast<wchar_t*>(kPrinter), &opened, nullptr)) {
+        return false;
+    }
+    ClosePrinter(opened);
+    return true;
+}
+
+void RemoveTestPrinter() {
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    if (OpenPrinterW(const_cast<wchar_t*>(kPrinter), &printer, &access)) {
+        DeletePrinter(printer);
+        ClosePrinter(printer);
+    }
+}
+
+} // namespace
+
+int main() {
+    const std::vector<std::string> args = w32::ProgramArguments(); // UTF-8, as typed
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: report_print_probe PPD OUT\n");
+        return 2;
+    }
+    if (!AddTestPrinter(w32::Wide(args[0]))) {
+        std::printf("no test printer (error %lu)\n", GetLastError());
+        RemoveTestPrinter();
+        return 1;
+    }
+    DuctRecord record;
+    const DuctRecordWithFigures figures(record);
+    float total = 0;
+    for (int i = 0; i < 20; ++i) {
+        const float airflow = 500 + static_cast<float>(i % 7) * 250;
+        total += airflow;
+        const double side = std::sqrt(double{total} / (5.0 * 3600.0) * 1000000.0);
+        record.Steps().RecordAddition(
+            {airflow, total, 5, DuctSizing::WindowIndex(static_cast<float>(side))}, {}, {});
+    }
+    const RecordReportSource source{figures,
+                                    DuctBasisTables(HVAC_VERSION),
+                                    {"某办公楼空调工程", "新风系统 XF-1"},
+                                    kDuctProgramName,
+                                    HVAC_VERSION,
+                                    "2026-12-18"};
+    int pages = 0;
+    const platform::ReportLayout layout = [&](const platform::ReportMeasure& measure) {
+        platform::ReportDocument document =
+            LayOutReport(RecordReportContent(source), measure).document;
+        pages = static_cast<int>(document.pages.size());
+        return document;
+    };
+    const platform::SaveResult printed = w32::PrintReportToFile(kPrinter, args[1], layout);
+    const std::string missing = args[1] + ".missing\\report.ps";
+    const platform::SaveResult refused = w32::PrintReportToFile(kPrinter, missing, layout);
+    RemoveTestPrinter();
+    if (!printed.ok) {
+        std::printf("failed: %s\n", printed.reason.c_str());
+        return 1;
+    }
+    if (refused.ok || refused.reason.empty() ||
+        GetFileAttributesW(w32::Wide(missing).c_str()) != INVALID_FILE_ATTRIBUTES) {
+        std::printf("printing into a missing folder did not fail\n");
+        return 1;
+    }
+    std::printf("pages=%d\n", pages);
+    return 0;
+}
