@@ -1,9 +1,11 @@
-// report_print_probe PPD OUT — prints a Merrisk report of 20 additions on a printer of Wine's
+// report_print_probe PPD OUT PORT — prints a Merrisk report of 20 additions on a printer of Wine's
 // PostScript driver into the file OUT, through the same code as "导出 PDF..." uses with Windows'
 // PDF printer (a printer's device context, A4 turned to the report's orientation, the spooler's
 // job waited for, a temporary file renamed); PPD is the printer's description. The printer is
 // added for the run and removed after it. Prints "pages=N" (the report's page count) and exits
-// 0, or the failure's reason and exits 1; then prints into a missing folder, which must fail.
+// 0, or the failure's reason and exits 1; then prints into a missing folder, which must fail,
+// and through the print dialog: cancelled, nothing is printed; accepted, the printer's port (the
+// Unix file PORT, which Wine's spooler copies the job to) gets the report.
 // tests/windows/print-report.sh reads the file back.
 
 #include "Win32.h"
@@ -28,7 +30,7 @@ constexpr wchar_t kPrinter[] = L"HVAC 测试打印机";
 constexpr wchar_t kDriver[] = L"Wine PostScript Driver";
 
 // The PostScript driver with the description given, and a printer on it.
-bool AddTestPrinter(const std::wstring& ppd) {
+bool AddTestPrinter(const std::wstring& ppd, const std::wstring& port) {
     wchar_t folder[MAX_PATH] = {};
     DWORD needed = 0;
     if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(folder),
@@ -49,7 +51,7 @@ bool AddTestPrinter(const std::wstring& ppd) {
     AddPrinterDriverW(nullptr, 3, reinterpret_cast<BYTE*>(&driver));
     PRINTER_INFO_2W printer{};
     printer.pPrinterName = const_cast<wchar_t*>(kPrinter);
-    printer.pPortName = const_cast<wchar_t*>(L"FILE:");
+    printer.pPortName = const_cast<wchar_t*>(port.c_str());
     printer.pDriverName = const_cast<wchar_t*>(kDriver);
     printer.pPrintProcessor = const_cast<wchar_t*>(L"WinPrint");
     printer.pDatatype = const_cast<wchar_t*>(L"RAW");
@@ -66,6 +68,27 @@ bool AddTestPrinter(const std::wstring& ppd) {
     return true;
 }
 
+// Answers the print dialog once it shows: a timer of the thread, which the dialog's own loop
+// dispatches, finds the thread's dialog window and presses its Cancel, or its OK.
+bool g_dialogSeen = false;
+WPARAM g_answer = IDCANCEL;
+
+void CALLBACK AnswerPrintDialog(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) -> BOOL {
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (IsWindowVisible(window) && lstrcmpW(name, L"#32770") == 0) {
+                g_dialogSeen = true;
+                PostMessageW(window, WM_COMMAND, g_answer, 0);
+                return FALSE;
+            }
+            return TRUE;
+        },
+        0);
+}
+
 void RemoveTestPrinter() {
     HANDLE printer = nullptr;
     PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ALL_ACCESS};
@@ -79,11 +102,11 @@ void RemoveTestPrinter() {
 
 int main() {
     const std::vector<std::string> args = w32::ProgramArguments(); // UTF-8, as typed
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: report_print_probe PPD OUT\n");
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: report_print_probe PPD OUT PORT\n");
         return 2;
     }
-    if (!AddTestPrinter(w32::Wide(args[0]))) {
+    if (!AddTestPrinter(w32::Wide(args[0]), w32::Wide(args[2]))) {
         std::printf("no test printer (error %lu)\n", GetLastError());
         RemoveTestPrinter();
         return 1;
@@ -114,7 +137,42 @@ int main() {
     const platform::SaveResult printed = w32::PrintReportToFile(kPrinter, args[1], layout);
     const std::string missing = args[1] + ".missing\\report.ps";
     const platform::SaveResult refused = w32::PrintReportToFile(kPrinter, missing, layout);
+    // Through the print dialog, with the test printer as the default one: cancelled, it prints
+    // nothing, the report laid out once (for the dialog's page count) and never drawn.
+    SetDefaultPrinterW(kPrinter);
+    int laidOut = 0;
+    const auto throughDialog = [&](WPARAM answer) {
+        g_answer = answer;
+        g_dialogSeen = false;
+        laidOut = 0;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 200, AnswerPrintDialog);
+        const platform::PrintResult result =
+            w32::PrintReportWithDialog(nullptr, [&](const platform::ReportMeasure& measure) {
+                ++laidOut;
+                return layout(measure);
+            });
+        KillTimer(nullptr, timer);
+        return result;
+    };
+    const platform::PrintResult cancelled = throughDialog(IDCANCEL);
+    const int cancelledLaidOut = laidOut;
+    const bool cancelledSeen = g_dialogSeen;
+    // OK: the printer's port, a file, gets every page (laid out again for the printer).
+    const platform::PrintResult accepted = throughDialog(IDOK);
     RemoveTestPrinter();
+    if (accepted.outcome != platform::PrintOutcome::Printed || !g_dialogSeen || laidOut != 2) {
+        std::printf("the accepted print dialog: outcome %d (%s), dialog %s, laid out %d times\n",
+                    static_cast<int>(accepted.outcome), accepted.reason.c_str(),
+                    g_dialogSeen ? "seen" : "not seen", laidOut);
+        return 1;
+    }
+    if (cancelled.outcome != platform::PrintOutcome::Cancelled || !cancelledSeen ||
+        cancelledLaidOut != 1) {
+        std::printf("the cancelled print dialog: outcome %d (%s), dialog %s, laid out %d times\n",
+                    static_cast<int>(cancelled.outcome), cancelled.reason.c_str(),
+                    cancelledSeen ? "seen" : "not seen", cancelledLaidOut);
+        return 1;
+    }
     if (!printed.ok) {
         std::printf("failed: %s\n", printed.reason.c_str());
         return 1;
