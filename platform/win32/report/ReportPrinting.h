@@ -26,8 +26,7 @@ platform::SaveResult PrintReportToPdfFile(const std::string& pathUtf8,
 // Prints the report on the printer named, with its own settings but A4 in the report's
 // orientation, into a temporary file beside `pathUtf8` (the path with ".tmp~" and its extension
 // again), waits until the spooler has written it, and renames it over `pathUtf8`.
-platform::SaveResult PrintReportToFile(const std::wstring& printerName,
-                                       const std::string& pathUtf8,
+platform::SaveResult PrintReportToFile(const std::wstring& printerName, const std::string& pathUtf8,
                                        const platform::ReportLayout& layout);
 
 } // namespace w32
