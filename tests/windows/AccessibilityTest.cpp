@@ -3,6 +3,7 @@
 // state against the same tables as the Linux build's; the About box too.
 
 #include "Accessibility.h"
+#include "AccessibleReader.h"
 #include "ControlChecks.h"
 #include "ExpectedControls.h"
 #include "ModalObserver.h"
@@ -102,6 +103,53 @@ private:
 
 TEST(Accessibility, TheQuickPickToo) {
     QuickPickCheck run;
+}
+
+// The record window (Ctrl+R) beside the main dialog: its header fields by their labels, the
+// table by the window's title.
+class RecordWindowCheck : public platform::ModalObserver {
+public:
+    RecordWindowCheck() {
+        platform::SetModalObserver(this);
+        theApp.InitInstance();
+        platform::SetModalObserver(nullptr);
+        EXPECT_TRUE(m_checked) << "no record window";
+    }
+    void DialogOpened(CDialog& dialog) override { w32::PostScriptStep(dialog.Native()->hwnd, 0); }
+    void WindowShown(const std::string& title) override { m_title = title; }
+    void StepPosted(CDialog& dialog, long long token) override {
+        const w32::Window hwnd = dialog.Native()->hwnd;
+        if (token == 0) {
+            w32::PostKey(hwnd, w32::FocusedWindow(), 'R', w32::kControl);
+            w32::PostScriptStep(hwnd, 1); // after the key
+            return;
+        }
+        void* record = m_title.empty() ? nullptr : FindWindowTitled(m_title);
+        EXPECT_NE(record, nullptr) << "no window titled '" << m_title << "'";
+        std::vector<std::string> fields, tables;
+        for (w32::Window child : record ? w32::ChildWindows(record) : std::vector<w32::Window>{}) {
+            const AccessibleView seen = ReadAccessible(child);
+            if (seen.role == SystemRole::Text) {
+                fields.push_back(seen.name);
+            } else if (seen.role == SystemRole::List) {
+                tables.push_back(seen.name);
+            }
+        }
+        EXPECT_EQ(fields, (std::vector<std::string>{"工程名称", "系统/管段"}));
+        EXPECT_EQ(tables, std::vector<std::string>{m_title});
+        m_checked = true;
+        dialog.EndDialog(IDCANCEL);
+    }
+    void DialogEnded(CDialog&) override {}
+    void MessageShown(const std::string&) override {}
+
+private:
+    std::string m_title;
+    bool m_checked = false;
+};
+
+TEST(Accessibility, TheRecordWindowToo) {
+    RecordWindowCheck run;
 }
 
 } // namespace

@@ -116,6 +116,10 @@ BOOL CALLBACK LookAtWindow(HWND window, LPARAM data) {
 
 } // namespace
 
+void* FindWindowTitled(const std::string& title) {
+    return FindWindowW(nullptr, w32::Wide(title).c_str());
+}
+
 StartedProgram StartProgram(const std::string& path) {
     std::wstring command = L"\"" + w32::Wide(path) + L"\"";
     if (!command.empty() && command[1] == L'/') { // a Unix path: Wine's drive Z: is the root

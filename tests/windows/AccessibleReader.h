@@ -30,6 +30,9 @@ struct AccessibleView {
 
 AccessibleView ReadAccessible(void* window);
 
+// The top-level window with this title on this thread's desktop; nullptr if there is none.
+void* FindWindowTitled(const std::string& title);
+
 // A program of this build started as a person starts it, for a screen reader in this process to
 // read: on a desktop of its own, which this thread joins, so that tests beside it keep theirs.
 struct StartedProgram {

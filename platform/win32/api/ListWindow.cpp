@@ -1,6 +1,7 @@
 // A modeless window beside a dialog: list views in report style (one a tab) whose cells are
 // asked for only when they are drawn, and a row of buttons below.
 
+#include "Accessibility.h"
 #include "Api.h"
 #include "Win32.h"
 
@@ -250,6 +251,12 @@ void ListWindow::State::Create() {
                                 kFirstButtonId + static_cast<int>(i)));
         EnableWindow(buttons.back(), enabled[i]);
     }
+    // Named for screen readers as on every backend: each field by its label, the table by the
+    // window's title.
+    for (std::size_t i = 0; i < fieldEdits.size(); ++i) {
+        SetAccessibleText(fieldEdits[i], {AccessibleRole::Text, Utf8(fieldLabels[i]), "", false});
+    }
+    SetAccessibleText(list, {AccessibleRole::List, Utf8(title), "", false});
     for (HWND control : fieldEdits) {
         SetWindowSubclass(control, TabbingProc, 1, reinterpret_cast<DWORD_PTR>(window));
     }
