@@ -104,6 +104,14 @@ std::string Action::Line() const {
         return "(Alt+F4)";
     case Kind::Record:
         return "record";
+    case Kind::Text:
+        return "text " + text;
+    case Kind::Save:
+        return "save " + text;
+    case Kind::Open:
+        return "open " + text;
+    case Kind::Export:
+        return "export " + text;
     case Kind::MenuByKey:
     case Kind::MenuByClick: {
         std::string how = kind == Kind::MenuByKey
@@ -123,9 +131,8 @@ std::string Action::Line() const {
 }
 
 ActionGenerator::ActionGenerator(const std::uint8_t* data, std::size_t size,
-                                 const DialogRules& rules)
-    : m_data(data), m_size(size) {
-    (void)rules;
+                                 const DialogRules& rules, std::string folder)
+    : m_data(data), m_size(size), m_folder(std::move(folder)), m_extension(rules.FileExtension()) {
     if (const DialogTemplate* t = platform::FindDialogTemplate(102)) {
         for (const ControlTemplate& c : t->controls) {
             if (c.id == IDC_STATIC) {
@@ -250,6 +257,8 @@ Action ActionGenerator::MainAction(int width, int height) {
         a = Menu(false, width, height);
     } else if (op == 26) {
         a.kind = RarelyEnd() ? (Byte() & 1 ? Kind::Close : Kind::AltF4) : Kind::Record;
+    } else if (op < 30) {
+        a = MoreAction();
     } else {
         a.kind = Kind::Click;
         a.id = IDOK;
@@ -294,12 +303,178 @@ Action ActionGenerator::AboutAction(int width, int height) {
     return a;
 }
 
-std::optional<Action> ActionGenerator::Next(bool inAbout, int width, int height) {
+// A file of this run's folder (which starts empty), one the export wrote, or a path no file
+// can have: in a folder that does not exist, or the folder itself.
+std::string ActionGenerator::Path(bool forExport) {
+    const std::uint8_t b = Byte();
+    const std::string name = std::to_string(b % 3);
+    if (b < 200) {
+        return m_folder + "/" + name + (forExport ? ".csv" : "." + m_extension);
+    }
+    if (b < 220) {
+        return m_folder + "/" + name + (forExport ? "." + m_extension : ".csv");
+    }
+    if (b < 240) {
+        return m_folder + "/没有的文件夹/计算." + m_extension;
+    }
+    return m_folder;
+}
+
+// The quick pick, the driver's `text`, the arrow keys, the keys of the focused control's menu,
+// the calculation files, undo and redo, the record's and the basis' windows.
+Action ActionGenerator::MoreAction() {
+    Action a;
+    a.kind = Kind::Key;
+    switch (Byte() % 20) {
+    case 0:
+    case 1:
+    case 2:
+        a.text = "Ctrl+F";
+        break;
+    case 3:
+    case 4:
+        a.kind = Kind::Text;
+        a.text = Text();
+        break;
+    case 5:
+    case 6:
+    case 7: {
+        static const char* const kArrows[] = {"Up", "Down", "Left", "Right"};
+        a.text = kArrows[Byte() % std::size(kArrows)];
+        break;
+    }
+    case 8:
+    case 9:
+        a.text = Byte() & 1 ? "Shift+F10" : "Menu";
+        break;
+    case 10:
+    case 11:
+        a.kind = Kind::Save;
+        a.text = Path(false);
+        break;
+    case 12:
+    case 13:
+        a.kind = Kind::Open;
+        a.text = Path(false);
+        break;
+    case 15:
+    case 16:
+        a.text = "Ctrl+Z";
+        break;
+    case 17:
+        a.text = Byte() & 1 ? "Ctrl+Y" : "Ctrl+Shift+Z";
+        break;
+    case 18:
+        a.text = Byte() & 1 ? "Ctrl+R" : "F1";
+        break;
+    default:
+        a.kind = Kind::Export;
+        a.text = Path(true);
+        break;
+    }
+    return a;
+}
+
+Action ActionGenerator::QuickPickAction() {
+    // Parts of the buttons' names, in any case, with what the pick passes over.
+    static const char* const kParts[] = {
+        "fp", "FP1", "bfp8", "Dbfp", "zk",     "ZK-1", "zk50", "0",    "1",    "2",
+        "5",  ".5",  "3.5",  "风",   "新风",   "混合", "全",   "风管", "（垂", "主",
+        "x",  "-",   " ",    "Fp2",  "ZK-140", "bFp3", "12",   "8",    "出口", "室外空气入口",
+    };
+    static const char kLetters[] = "abdfikpzABDFKPZ0123456789.-";
+    Action a;
+    a.kind = Kind::Key;
+    const std::uint8_t op = Byte() % 10;
+    if (op < 4) {
+        a.kind = Kind::Text;
+        const std::uint8_t which = Byte();
+        if (which < 200) {
+            a.text = kParts[which % std::size(kParts)];
+        } else {
+            for (int i = 0, n = 1 + which % 3; i < n; ++i) {
+                a.text += kLetters[Byte() % (sizeof kLetters - 1)];
+            }
+        }
+    } else if (op < 6) {
+        a.text = "Down";
+    } else if (op == 6) {
+        a.text = "Up";
+    } else if (op < 9) {
+        a.text = "Enter";
+    } else if (Byte() & 1) {
+        a.text = "Escape";
+    } else {
+        a.kind = Kind::Close;
+    }
+    return a;
+}
+
+Action ActionGenerator::SystemMenuAction(unsigned current) {
+    Action a;
+    a.kind = Kind::Key;
+    const std::uint8_t op = Byte() % 8;
+    if (op < 2) {
+        static const char kMenuKeys[] = "RMNCABXQ1";
+        a.text = std::string(1, kMenuKeys[Byte() % (sizeof kMenuKeys - 1)]);
+        if (a.text == "C" && !RarelyEnd()) {
+            a.text = "A";
+        }
+    } else if (op < 4) {
+        a.text = "Down";
+    } else if (op == 4) {
+        a.text = "Up";
+    } else if (op < 7) {
+        a.text = (current & 0xFFF0) == SC_CLOSE && !RarelyEnd() ? "Escape" : "Enter";
+    } else if (Byte() & 1) {
+        a.text = "Escape";
+    } else {
+        a.kind = Kind::Close;
+    }
+    return a;
+}
+
+// An edit field's own menu: looked through and left; its items change the field's text and
+// the clipboard, which are the toolkit's.
+Action ActionGenerator::EditMenuAction() {
+    Action a;
+    a.kind = Kind::Key;
+    switch (Byte() % 4) {
+    case 0:
+        a.text = "Down";
+        break;
+    case 1:
+        a.text = "Up";
+        break;
+    case 2:
+        a.text = "Escape";
+        break;
+    default:
+        a.kind = Kind::Close;
+        break;
+    }
+    return a;
+}
+
+std::optional<Action> ActionGenerator::Next(Mode mode, int width, int height,
+                                            unsigned menuCurrent) {
     if (!More() || m_actions >= kMostActions) {
         return std::nullopt;
     }
     ++m_actions;
-    return inAbout ? AboutAction(width, height) : MainAction(width, height);
+    switch (mode) {
+    case Mode::About:
+        return AboutAction(width, height);
+    case Mode::SystemMenu:
+        return SystemMenuAction(menuCurrent);
+    case Mode::EditMenu:
+        return EditMenuAction();
+    case Mode::QuickPick:
+        return QuickPickAction();
+    case Mode::Main:
+        break;
+    }
+    return MainAction(width, height);
 }
 
 } // namespace fuzz

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace fuzz {
 
@@ -14,10 +15,14 @@ class DialogRules;
 // accepts; ending the main dialog takes a rare byte, so that an input is used to its end.
 class ActionGenerator {
 public:
-    ActionGenerator(const std::uint8_t* data, std::size_t size, const DialogRules& rules);
+    // `folder` is this run's own, for the files that save and export write.
+    ActionGenerator(const std::uint8_t* data, std::size_t size, const DialogRules& rules,
+                    std::string folder);
 
-    // The next action on the main dialog, or on the About box; nothing when the bytes are used up.
-    std::optional<Action> Next(bool inAbout, int dialogWidth, int dialogHeight);
+    // The next action on what `mode` names; nothing when the bytes are used up. `menuCurrent`
+    // is the command of the open menu's highlighted item (Enter on the close item is rare).
+    std::optional<Action> Next(Mode mode, int dialogWidth, int dialogHeight,
+                               unsigned menuCurrent = 0);
 
 private:
     std::uint8_t Byte() { return m_at < m_size ? m_data[m_at++] : 0; }
@@ -28,6 +33,11 @@ private:
     Action Menu(bool inAbout, int width, int height);
     Action MainAction(int width, int height);
     Action AboutAction(int width, int height);
+    Action MoreAction();
+    Action QuickPickAction();
+    Action SystemMenuAction(unsigned current);
+    Action EditMenuAction();
+    std::string Path(bool forExport);
     unsigned SystemCommand(bool mayEnd);
 
     const std::uint8_t* m_data;
@@ -36,6 +46,7 @@ private:
     int m_actions = 0;
     std::vector<int> m_controls; // every control with an id of its own
     std::vector<int> m_edits;
+    std::string m_folder, m_extension;
 };
 
 } // namespace fuzz

@@ -9,7 +9,25 @@
 
 namespace fuzz {
 
-enum class Kind { Start, Type, Click, Key, Close, Sys, MenuByKey, MenuByClick, AltF4, Record };
+enum class Kind {
+    Start,
+    Type,
+    Click,
+    Key,
+    Close,
+    Sys,
+    MenuByKey,
+    MenuByClick,
+    AltF4,
+    Record,
+    Text,   // the driver's `text`: typed at the focused control
+    Save,   // `save PATH`, the path in `text`
+    Open,   // `open PATH`
+    Export, // `export PATH`
+};
+
+// Where the actions go: the main dialog, the About box, or what a key opened over the dialog.
+enum class Mode { Main, About, SystemMenu, EditMenu, QuickPick };
 
 struct MenuItem {
     std::string text; // "" for a separator

@@ -106,8 +106,9 @@ protected:
             }
             CDialog* dialog = m_watcher->Top();
             platform::DialogWindow* window = dialog ? platform::DialogOf(*dialog) : nullptr;
-            std::optional<Action> next = m_generator.Next(
-                m_judge.InAbout(), window ? window->width() : 0, window ? window->height() : 0);
+            std::optional<Action> next =
+                m_generator.Next(m_judge.CurrentMode(), window ? window->width() : 0,
+                                 window ? window->height() : 0, m_judge.MenuCurrentCommand());
             if (!next || !window) {
                 m_ended = true;
                 return traits_type::eof();
@@ -275,6 +276,12 @@ protected:
     }
 };
 
+// The folder for the files a run saves and exports: this process's own, emptied before each run.
+std::string& FilesFolder() {
+    static std::string folder;
+    return folder;
+}
+
 void RejectedLine() {
     std::fputs("== the scenario driver rejected a line the fuzzer made\n", stderr);
     std::abort();
@@ -291,6 +298,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         setenv("XDG_STATE_HOME", state, 1);
         std::atexit([] { std::filesystem::remove_all(state); });
     }
+    static char files[] = "/tmp/dialog-fuzz-files-XXXXXX";
+    if (mkdtemp(files)) {
+        fuzz::FilesFolder() = files;
+        std::atexit([] { std::filesystem::remove_all(files); });
+    }
     // Kept for the whole run: destroying it among the exit handlers would outlive the toolkit.
     static QApplication* const app = new QApplication(*argc, *argv);
     (void)app;
@@ -303,8 +315,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace fuzz;
     ForgetActions();
     const std::unique_ptr<DialogRules> rules = MakeDialogRules();
-    ActionGenerator generator(data, size, *rules);
-    Judge judge(*rules);
+    const std::string& folder = FilesFolder();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::filesystem::remove_all(entry.path());
+    }
+    ActionGenerator generator(data, size, *rules, folder);
+    Judge judge(*rules, folder);
     std::ostringstream out;
     ActionSource source(generator, judge, out);
     std::istream in(&source);

@@ -56,18 +56,49 @@ std::vector<int> Ids(std::string_view list) {
 } // namespace
 
 DriverOutput ParseDriverOutput(std::string_view text) {
-    DriverOutput out;
-    Shown shown;
-    bool inShow = false;
+    std::vector<std::string_view> lines;
     while (!text.empty()) {
         const size_t end = text.find('\n');
         if (end == std::string_view::npos) {
             Broken("driver output", "a line without its end: '" + std::string(text) + "'");
         }
-        const std::string_view line = text.substr(0, end);
+        lines.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);
-        if (StartsWith(line, "message=") || StartsWith(line, "open=") || StartsWith(line, "end=") ||
-            StartsWith(line, "window=") || StartsWith(line, "csv=")) {
+    }
+    DriverOutput out;
+    Shown shown;
+    bool inShow = false;
+    auto popupShown = [&](PopupShown p) {
+        if (inShow || out.shown || out.popup) {
+            Broken("driver output", "a menu's or the quick pick's show out of place");
+        }
+        out.popup = std::move(p);
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const bool followedByCurrent = i + 1 < lines.size() && StartsWith(lines[i + 1], "current=");
+        if (StartsWith(line, "menu=") && followedByCurrent) {
+            PopupShown p;
+            p.menu = line.substr(5);
+            p.current = lines[++i].substr(8);
+            popupShown(std::move(p));
+        } else if (StartsWith(line, "search=")) {
+            if (i + 2 >= lines.size() || !StartsWith(lines[i + 1], "choices=") ||
+                !StartsWith(lines[i + 2], "current=")) {
+                Broken("driver output", "the quick pick's show without its choices and current");
+            }
+            PopupShown p;
+            p.quickPick = true;
+            p.search = line.substr(7);
+            p.choices = lines[i + 1].substr(8);
+            p.current = lines[i + 2].substr(8);
+            i += 2;
+            popupShown(std::move(p));
+        } else if (StartsWith(line, "message=") || StartsWith(line, "open=") ||
+                   StartsWith(line, "end=") || StartsWith(line, "window=") ||
+                   StartsWith(line, "csv=") || StartsWith(line, "menu=") ||
+                   StartsWith(line, "saved=") || StartsWith(line, "opened=") ||
+                   StartsWith(line, "exported=")) {
             if (inShow) {
                 Broken("driver output", "an event inside a show: '" + std::string(line) + "'");
             }
@@ -87,7 +118,7 @@ DriverOutput ParseDriverOutput(std::string_view text) {
                 }
                 shown.focus = ids[0];
             }
-            if (out.shown) {
+            if (out.shown || out.popup) {
                 Broken("driver output", "two shows for one action");
             }
             out.shown = shown;

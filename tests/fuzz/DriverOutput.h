@@ -17,9 +17,20 @@ struct Shown {
     int focus = 0;                     // 0: none
 };
 
+// A show while a menu (`menu=`, `current=`) or the quick pick (`search=`, `choices=`,
+// `current=`) is open.
+struct PopupShown {
+    bool quickPick = false;
+    std::string menu; // the items as the driver prints them
+    std::string search, choices, current;
+};
+
 struct DriverOutput {
-    std::vector<std::string> events; // "message=…", "open=…", "end=…", "window=…", in order
+    // "message=…", "open=…", "end=…", "window=…", "csv=…", "menu=…" (a menu opened), "saved=…",
+    // "opened=…", "exported=…", in order
+    std::vector<std::string> events;
     std::optional<Shown> shown;
+    std::optional<PopupShown> popup;
 };
 
 // Aborts naming the rule when the driver printed a line its protocol does not have.

@@ -1,10 +1,14 @@
 #include "Judge.h"
 
 #include "FieldNumbers.h"
+#include "Resources.h"
 #include "WinTypes.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 
 namespace fuzz {
 namespace {
@@ -40,11 +44,180 @@ std::size_t Utf16Length(const std::string& utf8) {
     return units;
 }
 
+constexpr const char* kArrowRule =
+    "an arrow key on a button moves the focus within its group, clicking a radio button it "
+    "reaches; edit fields keep their arrows";
+constexpr const char* kPickTitle = "快速选择";
+
+// What someone typing a name counts: letters and digits, in lower case.
+std::u32string Folded(const std::string& utf8) {
+    std::u32string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        char32_t c = b;
+        int more = 0;
+        if (b >= 0xF0) {
+            c = b & 0x07;
+            more = 3;
+        } else if (b >= 0xE0) {
+            c = b & 0x0F;
+            more = 2;
+        } else if (b >= 0xC0) {
+            c = b & 0x1F;
+            more = 1;
+        }
+        ++i;
+        for (; more > 0 && i < utf8.size(); --more, ++i) {
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+        }
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')) {
+            out += c;
+        } else if (c >= 'A' && c <= 'Z') {
+            out += c - 'A' + 'a';
+        } else if (c >= 0x4E00 && c <= 0x9FFF) { // the names' Chinese characters
+            out += c;
+        } else if ((c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF41 && c <= 0xFF5A)) {
+            out += c; // full-width digits and small letters
+        } else if (c >= 0xFF21 && c <= 0xFF3A) {
+            out += c + 0x20;
+        }
+    }
+    return out;
+}
+
+std::string WithoutMnemonic(const std::string& caption) {
+    std::string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+std::string WithoutShortcut(const std::string& item) {
+    return item.substr(0, item.find('\t'));
+}
+
+bool IsButton(ControlKind k) {
+    return k == ControlKind::PushButton || k == ControlKind::DefPushButton ||
+           k == ControlKind::AutoRadioButton || k == ControlKind::AutoCheckBox;
+}
+
 bool NotFinite(const std::string& text) {
     return text == "inf" || text == "-inf" || text == "nan" || text == "-nan";
 }
 
 } // namespace
+
+Judge::Judge(DialogRules& rules, std::string folder) : m_folder(std::move(folder)), m_rules(rules) {
+    if (const DialogTemplate* t = platform::FindDialogTemplate(102)) {
+        for (const ControlTemplate& c : t->controls) {
+            m_controls.push_back({c.id, c.kind, c.caption ? c.caption : "", c.style});
+        }
+    }
+}
+
+Mode Judge::CurrentMode() const {
+    if (m_aboutOpen) {
+        return Mode::About;
+    }
+    return m_popup;
+}
+
+unsigned Judge::MenuCurrentCommand() const {
+    if (m_popup != Mode::SystemMenu) {
+        return 0;
+    }
+    for (const MenuItem& item : SystemMenu()) {
+        if (!item.text.empty() && WithoutShortcut(item.text) == m_menuCurrent) {
+            return item.command;
+        }
+    }
+    return 0;
+}
+
+// As the driver prints the menu: the items joined by '|', a tab written as "\t".
+std::string Judge::SystemMenuLine() const {
+    std::string line;
+    bool firstItem = true;
+    for (const MenuItem& item : SystemMenu()) {
+        line += firstItem ? "" : "|";
+        firstItem = false;
+        for (char c : item.text) {
+            line += c == '\t' ? std::string("\\t") : std::string(1, c);
+        }
+    }
+    return line;
+}
+
+// The buttons the quick pick lists for a search: the radio buttons Tab does not reach, whose
+// names hold the typed letters and digits; the whole name first, then the names starting with
+// them, then the rest, each in the template's order.
+std::vector<int> Judge::Picks(const std::string& search) const {
+    const std::u32string wanted = Folded(search);
+    std::vector<int> whole, starting, inside;
+    for (const Control& c : m_controls) {
+        if (c.kind != ControlKind::AutoRadioButton || (c.style & (cs::TabStop | cs::Disabled))) {
+            continue;
+        }
+        const std::u32string name = Folded(WithoutMnemonic(c.caption));
+        if (name == wanted) {
+            whole.push_back(c.id);
+        } else if (name.starts_with(wanted)) {
+            starting.push_back(c.id);
+        } else if (name.find(wanted) != std::u32string::npos) {
+            inside.push_back(c.id);
+        }
+    }
+    whole.insert(whole.end(), starting.begin(), starting.end());
+    whole.insert(whole.end(), inside.begin(), inside.end());
+    return whole;
+}
+
+// The group runs from a control with the group mark (or the first control) to the one before
+// the next mark; the arrow goes to the next control there that can take the focus, round.
+Judge::Resolved Judge::Arrow(int step) const {
+    const int n = static_cast<int>(m_controls.size());
+    int at = -1;
+    for (int i = 0; i < n; ++i) {
+        if (m_controls[i].id == m_main.focus && m_controls[i].id != IDC_STATIC) {
+            at = i;
+        }
+    }
+    if (at < 0 || !IsButton(m_controls[at].kind)) {
+        return {};
+    }
+    auto opens = [&](int i) { return i == 0 || (m_controls[i].style & cs::Group); };
+    int first = at, last = at;
+    while (!opens(first)) {
+        --first;
+    }
+    while (last + 1 < n && !opens(last + 1)) {
+        ++last;
+    }
+    const int size = last - first + 1;
+    for (int k = 1; k < size; ++k) {
+        const Control& c = m_controls[first + ((at - first + step * k) % size + size) % size];
+        const bool focusable =
+            IsButton(c.kind) || c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox;
+        if (!focusable || (c.style & cs::Disabled)) {
+            continue;
+        }
+        Resolved r;
+        r.focusTo = c.id;
+        if (c.kind == ControlKind::AutoRadioButton) {
+            r.effect = Effect::Press;
+            r.id = c.id;
+        } else {
+            r.effect = Effect::Arrow;
+            r.id = c.id;
+        }
+        return r;
+    }
+    return {};
+}
 
 bool Judge::Is(const std::vector<int>& ids, int id) const {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -157,7 +330,37 @@ Judge::Resolved Judge::ResolveMain(const Action& a) const {
         if (a.text == "F1") {
             return {Effect::ShowBasis};
         }
+        if (a.text == "Up" || a.text == "Left") {
+            return Arrow(-1);
+        }
+        if (a.text == "Down" || a.text == "Right") {
+            return Arrow(1);
+        }
         return {Effect::FocusAny}; // Tab, Shift+Tab
+    case Kind::Text:
+        // At the focused control, without a click or selecting first: into a field where its
+        // cursor is; at a button each blank presses it (a long text is pasted, which it
+        // ignores).
+        if (Is(inputs, focus)) {
+            return {Effect::TypedAtCursor, focus};
+        }
+        if (takesClicks(focus) && Utf16Length(a.text) <= 256) {
+            const auto presses = std::count(a.text.begin(), a.text.end(), ' ');
+            if (presses > 0) {
+                Resolved r = press(focus, false);
+                r.times = static_cast<int>(presses);
+                return r;
+            }
+        }
+        return {};
+    case Kind::Save:
+        return {Effect::Save};
+    case Kind::Open:
+        return {Effect::Open};
+    case Kind::Export:
+        return {Effect::Export};
+    case Kind::Record:
+        return {};
     case Kind::Close:
     case Kind::AltF4:
         return {Effect::End};
@@ -211,7 +414,7 @@ void Judge::Record(const Outcome& outcome, const FieldTexts& before, const Field
     if (!outcome.adds && !(outcome.clears && m_sections.back() > 0)) {
         return;
     }
-    m_undo.push_back({outcome.clears, before, after, outcome.before, std::move(state)});
+    m_undo.push_back({outcome.clears, false, before, after, outcome.before, std::move(state)});
     m_redo.clear();
     if (outcome.clears) {
         m_sections.push_back(0);
@@ -228,9 +431,11 @@ bool Judge::TakeStep(bool undo, FieldTexts& expected) {
     Step step = std::move(from.back());
     from.pop_back();
     const FieldTexts& shown = undo ? step.before : step.after;
-    m_rules.PutBack(undo ? *step.stateBefore : *step.stateAfter, step.clear);
+    // A clear made again from a file has no input fields of its own to put back.
+    const bool inputsToo = step.clear && !step.replayed;
+    m_rules.PutBack(undo ? *step.stateBefore : *step.stateAfter, inputsToo);
     for (const auto& [id, text] : shown) {
-        if (step.clear || m_rules.IsResultField(id)) {
+        if (inputsToo || m_rules.IsResultField(id)) {
             expected[id] = text;
         }
     }
@@ -240,8 +445,10 @@ bool Judge::TakeStep(bool undo, FieldTexts& expected) {
         } else {
             m_sections.push_back(0);
         }
-        m_typed.clear(); // the input fields' texts were put back
-        m_undoneTyping.clear();
+        if (inputsToo) {
+            m_typed.clear(); // the input fields' texts were put back
+            m_undoneTyping.clear();
+        }
     } else {
         m_sections.back() += undo ? -1 : 1;
     }
@@ -442,8 +649,280 @@ void Judge::Check(const Action& a, const DriverOutput& out) {
     }
     if (m_aboutOpen) {
         CheckAbout(a, out);
+    } else if (m_popup != Mode::Main) {
+        CheckPopup(a, out);
+    } else if (a.kind == Kind::Key &&
+               (a.text == "Ctrl+F" || a.text == "Shift+F10" || a.text == "Menu")) {
+        OpenPopup(a, out);
     } else {
         CheckMain(a, out);
+    }
+}
+
+// Save, open and export: a path where no file can be is refused with a message naming the file
+// and why, and changes nothing; a calculation saved and opened again is the record as it was
+// saved, every step of it undoable, with the results after its last step and the input fields
+// as they show; an export is the record as `record` prints it.
+bool Judge::CheckFile(const Action& a, const DriverOutput& out, Effect effect) {
+    const std::string& path = a.text;
+    const bool isFolder = path == m_folder;
+    const bool noFolder = path.find("/没有的文件夹/") != std::string::npos;
+    const auto file = m_files.find(path);
+    const std::string verb = effect == Effect::Save   ? "无法保存到文件"
+                             : effect == Effect::Open ? "无法打开文件"
+                                                      : "无法导出到文件";
+    const std::string refused = "message=" + verb + "“" + path + "”：";
+    const std::string rule = "a file that cannot be written or read is named with the reason, and "
+                             "nothing changes";
+    if (isFolder) {
+        CheckEvents(a, {{refused + "这是一个文件夹，不是文件", rule}}, out);
+        return false;
+    }
+    if (effect == Effect::Open && (noFolder || file == m_files.end())) {
+        CheckEvents(a, {{refused + "文件不存在", rule}}, out);
+        return false;
+    }
+    if (noFolder) {
+        CheckEvents(a, {{refused + "文件夹不存在", rule}}, out);
+        return false;
+    }
+    if (effect == Effect::Save) {
+        CheckEvents(a, {{"saved=" + path, "a calculation saves to the file named"}}, out);
+        m_files[path] = {true, m_undo, m_sections};
+        return false;
+    }
+    if (effect == Effect::Export) {
+        CheckEvents(a, {{"exported=" + path, "the record exports to the file named"}}, out);
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::string exportRule = "the export is the record as it prints, in UTF-8 with a "
+                                       "byte-order mark and CRLF line ends";
+        if (bytes.rfind("\xEF\xBB\xBF", 0) != 0) {
+            Broken(exportRule, "after: " + a.Line() + "\nno byte-order mark");
+        }
+        std::vector<std::string> lines;
+        for (size_t at = 3; at < bytes.size();) {
+            const size_t end = bytes.find("\r\n", at);
+            const std::string line = bytes.substr(at, end == std::string::npos ? end : end - at);
+            if (end == std::string::npos || line.find('\n') != std::string::npos) {
+                Broken(exportRule, "after: " + a.Line() + "\na line without its CRLF: " + line);
+            }
+            lines.push_back(line);
+            at = end + 2;
+        }
+        CheckRecordLines(a, lines, exportRule);
+        m_files[path] = {false, {}, {}};
+        return false;
+    }
+    if (!file->second.calculation) {
+        if (out.events.size() != 1 || out.events[0].rfind(refused, 0) != 0 ||
+            out.events[0].size() == refused.size()) {
+            Broken("a file that is not a calculation is refused with the reason, and nothing "
+                   "changes",
+                   "after: " + a.Line() + "\nseen:\n" + Joined(out.events));
+        }
+        return false;
+    }
+    CheckEvents(a, {{"opened=" + path, "a calculation saved opens again without a message"}}, out);
+    // Its steps made again: each one's undo puts back the results of the step before it (none
+    // before the first) and leaves the input fields as they show.
+    const std::shared_ptr<const DialogRules> start = MakeDialogRules();
+    std::shared_ptr<const DialogRules> state = start;
+    FieldTexts shown = start->Fields();
+    m_undo.clear();
+    for (const Step& saved : file->second.undo) {
+        Step step = saved;
+        step.replayed = true;
+        step.before = shown;
+        step.stateBefore = state;
+        state = saved.stateAfter;
+        shown = saved.after;
+        m_undo.push_back(std::move(step));
+    }
+    m_redo.clear();
+    m_sections = file->second.sections;
+    m_rules.PutBack(*state, false);
+    return true;
+}
+
+void Judge::CheckPickShown(const Action& a, const DriverOutput& out,
+                           const std::string& rule) const {
+    std::string choices, current;
+    for (size_t i = 0; i < m_picks.size(); ++i) {
+        for (const Control& c : m_controls) {
+            if (c.id == m_picks[i]) {
+                choices += (i ? "|" : "") + WithoutMnemonic(c.caption);
+                if (static_cast<int>(i) == m_pickRow) {
+                    current = WithoutMnemonic(c.caption);
+                }
+            }
+        }
+    }
+    if (!out.popup || !out.popup->quickPick) {
+        Broken(rule, "after: " + a.Line() + "\nthe quick pick did not show");
+    }
+    const PopupShown& p = *out.popup;
+    if (p.search != m_search || p.choices != choices || p.current != current) {
+        Broken(rule, "after: " + a.Line() + "\nexpected search '" + m_search + "', choices '" +
+                         choices + "', current '" + current + "'\nshown search '" + p.search +
+                         "', choices '" + p.choices + "', current '" + p.current + "'");
+    }
+}
+
+void Judge::CheckMenuShown(const Action& a, const DriverOutput& out) const {
+    const std::string rule = "a menu opened by a key stays open while it is looked through";
+    if (!out.popup || out.popup->quickPick) {
+        Broken(rule, "after: " + a.Line() + "\nthe menu did not show");
+    }
+    if (out.popup->menu != m_menuLine) {
+        Broken(rule, "after: " + a.Line() + "\nexpected menu " + m_menuLine + "\nshown " +
+                         out.popup->menu);
+    }
+    // The highlighted item is one of the menu's, or none.
+    const std::string& current = out.popup->current;
+    bool known = current.empty();
+    std::string item;
+    for (const char c : m_menuLine + "|") {
+        if (c != '|') {
+            item += c;
+            continue;
+        }
+        known = known || (!item.empty() && item.substr(0, item.find("\\t")) == current);
+        item.clear();
+    }
+    if (!known) {
+        Broken("a menu highlights one of its items",
+               "after: " + a.Line() + "\ncurrent '" + current + "' in " + m_menuLine);
+    }
+}
+
+// Ctrl+F opens the quick pick, listing every button it finds; Shift+F10 and the Menu key the
+// focused control's own menu: an edit field's, else the dialog's system menu.
+void Judge::OpenPopup(const Action& a, const DriverOutput& out) {
+    if (a.text == "Ctrl+F") {
+        CheckEvents(a, {{std::string("open=") + kPickTitle, "Ctrl+F opens the quick pick"}}, out);
+        m_popup = Mode::QuickPick;
+        m_search.clear();
+        m_picks = Picks("");
+        m_pickRow = m_picks.empty() ? -1 : 0;
+        CheckPickShown(a, out,
+                       "the quick pick opens with every button Tab does not reach, the "
+                       "first chosen");
+        return;
+    }
+    const std::string rule = "Shift+F10 and the Menu key open the focused edit field's own menu, "
+                             "on any other control the system menu";
+    if (Is(m_rules.InputFields(), m_main.focus)) {
+        if (out.events.size() != 1 || out.events[0].rfind("menu=", 0) != 0 ||
+            out.events[0] == "menu=" + SystemMenuLine()) {
+            Broken(rule, "after: " + a.Line() + "\nexpected the field's own menu, seen:\n" +
+                             Joined(out.events));
+        }
+        m_popup = Mode::EditMenu;
+        m_menuLine = out.events[0].substr(5);
+    } else {
+        CheckEvents(a, {{"menu=" + SystemMenuLine(), rule}}, out);
+        m_popup = Mode::SystemMenu;
+        m_menuLine = SystemMenuLine();
+    }
+    m_menuCurrent.clear();
+    CheckMenuShown(a, out);
+    if (!out.popup->current.empty()) {
+        Broken("a menu opened by a key highlights nothing yet",
+               "after: " + a.Line() + "\ncurrent " + out.popup->current);
+    }
+}
+
+void Judge::CheckPopup(const Action& a, const DriverOutput& out) {
+    const bool leaves = (a.kind == Kind::Key && a.text == "Escape") || a.kind == Kind::Close;
+    if (m_popup == Mode::QuickPick) {
+        const Message ended{std::string("end=") + kPickTitle,
+                            "the quick pick ends by Enter on a choice, Escape and close"};
+        if (leaves) {
+            m_popup = Mode::Main;
+            CheckMain(a, out, Resolved{}, {ended});
+            return;
+        }
+        if (a.kind == Kind::Key && a.text == "Enter" && m_pickRow >= 0) {
+            // As a click on the button chosen.
+            m_popup = Mode::Main;
+            Resolved r;
+            r.effect = Effect::Press;
+            r.id = m_picks[static_cast<size_t>(m_pickRow)];
+            r.byClick = true;
+            CheckMain(a, out, r, {ended});
+            return;
+        }
+        std::string rule = "Enter with nothing found leaves the quick pick open as it was";
+        if (a.kind == Kind::Text) {
+            m_search += a.text;
+            m_picks = Picks(m_search);
+            m_pickRow = m_picks.empty() ? -1 : 0;
+            rule = "the quick pick lists the buttons whose names hold the typed letters and "
+                   "digits, in any case: the whole name first, then the names starting with them, "
+                   "then the rest, the first chosen";
+        } else if (a.text == "Down" || a.text == "Up") {
+            if (!m_picks.empty()) {
+                const int last = static_cast<int>(m_picks.size()) - 1;
+                m_pickRow = std::clamp(m_pickRow + (a.text == "Down" ? 1 : -1), 0, last);
+            }
+            rule = "Up and Down move in the quick pick's list and stop at its ends";
+        }
+        CheckEvents(a, {}, out);
+        CheckPickShown(a, out, rule);
+        return;
+    }
+
+    // A menu: a choice triggers its item; looking through it keeps it open.
+    std::optional<unsigned> chosen;
+    bool maybeClosed = leaves;
+    bool shared = false; // a mnemonic of several items
+    if (m_popup == Mode::SystemMenu && a.kind == Kind::Key) {
+        const std::vector<MenuItem> items = SystemMenu();
+        if (a.text == "Enter") {
+            for (const MenuItem& item : items) {
+                if (!item.text.empty() && WithoutShortcut(item.text) == m_menuCurrent &&
+                    item.enabled) {
+                    chosen = item.command;
+                }
+            }
+            maybeClosed = true; // Enter on no item, or a disabled one, may close it
+        } else if (a.text.size() == 1) {
+            const std::string mark = "&" + a.text;
+            int matches = 0;
+            const MenuItem* match = nullptr;
+            for (const MenuItem& item : items) {
+                if (item.text.find(mark) != std::string::npos) {
+                    ++matches;
+                    match = &item;
+                }
+            }
+            if (matches == 1 && match->enabled) {
+                chosen = match->command;
+            }
+            maybeClosed = matches == 0 || (matches == 1 && !match->enabled);
+            shared = matches > 1;
+        }
+    }
+    if (chosen) {
+        m_popup = Mode::Main;
+        CheckMain(a, out, System(*chosen, false), {});
+        return;
+    }
+    if (maybeClosed && !out.popup) {
+        m_popup = Mode::Main;
+        CheckMain(a, out, Resolved{}, {});
+        return;
+    }
+    if (leaves) {
+        Broken("Escape and close leave a menu", "after: " + a.Line() + "\nit is still open");
+    }
+    CheckEvents(a, {}, out);
+    CheckMenuShown(a, out);
+    m_menuCurrent = out.popup->current;
+    if (shared && m_menuCurrent.find("&" + a.text) == std::string::npos) {
+        Broken("a mnemonic that several items share moves between them",
+               "after: " + a.Line() + "\ncurrent " + m_menuCurrent);
     }
 }
 
@@ -478,8 +957,9 @@ void Judge::CheckAbout(const Action& a, const DriverOutput& out) {
     m_aboutFocus = out.shown->focus;
 }
 
-void Judge::CheckMain(const Action& a, const DriverOutput& out) {
-    const Resolved r = ResolveMain(a);
+void Judge::CheckMain(const Action& a, const DriverOutput& out,
+                      const std::optional<Resolved>& forced, const std::vector<Message>& first) {
+    const Resolved r = forced ? *forced : ResolveMain(a);
     Shown expected = m_main;
     expected.marked.assign(m_marks.begin(), m_marks.end());
     std::vector<Message> events;
@@ -552,6 +1032,9 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
         if (r.byClick) {
             expected.focus = r.id;
             focusRule = "a click puts the focus on the control clicked";
+        } else if (r.focusTo) {
+            expected.focus = r.focusTo;
+            focusRule = kArrowRule;
         }
         if (outcome.failedField) {
             if (Is(m_rules.InputFields(), outcome.failedField)) {
@@ -605,8 +1088,17 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
         }
         break;
     case Effect::EditedByKey:
+    case Effect::TypedAtCursor:
         Typed(r.id);
         openField = r.id;
+        break;
+    case Effect::Arrow:
+        expected.focus = r.focusTo;
+        focusRule = kArrowRule;
+        break;
+    case Effect::Save:
+    case Effect::Open:
+    case Effect::Export:
         break;
     case Effect::Undo:
     case Effect::Redo: {
@@ -636,8 +1128,18 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out) {
     case Effect::None:
         break;
     }
+    events.insert(events.begin(), first.begin(), first.end());
     if (a.kind == Kind::Record) {
         CheckRecord(a, out);
+    } else if (r.effect == Effect::Save || r.effect == Effect::Open || r.effect == Effect::Export) {
+        if (CheckFile(a, out, r.effect)) {
+            // An opened file's record: the dialog shows the results after its last step.
+            for (const auto& [id, text] : m_rules.Fields()) {
+                if (m_rules.IsResultField(id)) {
+                    expected.fields[id] = text;
+                }
+            }
+        }
     } else {
         CheckEvents(a, events, out);
     }

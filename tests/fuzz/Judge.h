@@ -9,17 +9,24 @@
 #include "DialogRules.h"
 #include "DriverOutput.h"
 
+#include "DialogTemplate.h"
+
+#include <map>
+#include <optional>
 #include <set>
 
 namespace fuzz {
 
 class Judge {
 public:
-    explicit Judge(DialogRules& rules) : m_rules(rules) {}
+    // `folder`: the run's own, empty at its start, where save and export write.
+    Judge(DialogRules& rules, std::string folder);
 
     void Check(const Action& action, const DriverOutput& out);
     bool InAbout() const { return m_aboutOpen; }
     bool MainOpen() const { return m_mainOpen; }
+    Mode CurrentMode() const;
+    unsigned MenuCurrentCommand() const; // the open system menu's highlighted item's; 0: none
 
     // The items the system menu must offer, as the driver would print their texts.
     std::vector<MenuItem> SystemMenu() const;
@@ -37,9 +44,14 @@ private:
         Minimize,
         Restore,
         Typed,
+        TypedAtCursor,
         EditedByKey,
         Focus,
-        FocusAny
+        FocusAny,
+        Arrow,
+        Save,
+        Open,
+        Export
     };
     struct Resolved {
         Effect effect = Effect::None;
@@ -47,16 +59,29 @@ private:
         bool byClick = false;
         bool byFocus = false; // typed into a disabled field: the focused one took the keys
         int times = 1;        // presses of the same control
+        int focusTo = 0;      // an arrow key moved the focus here
     };
 
     Resolved ResolveMain(const Action& a) const;
     Resolved ResolveAbout(const Action& a) const;
+    Resolved Arrow(int step) const;
     Resolved System(unsigned code, bool about) const;
     void CheckMenu(const Action& a) const;
     void CheckRecord(const Action& a, const DriverOutput& out) const;
     void CheckRecordLines(const Action& a, const std::vector<std::string>& lines,
                           const std::string& rule) const;
-    void CheckMain(const Action& a, const DriverOutput& out);
+    // `forced`: what a choice in a menu or the quick pick does, with the lines its closing
+    // printed first.
+    void CheckMain(const Action& a, const DriverOutput& out,
+                   const std::optional<Resolved>& forced = std::nullopt,
+                   const std::vector<Message>& first = {});
+    void OpenPopup(const Action& a, const DriverOutput& out);
+    void CheckPopup(const Action& a, const DriverOutput& out);
+    void CheckPickShown(const Action& a, const DriverOutput& out, const std::string& rule) const;
+    void CheckMenuShown(const Action& a, const DriverOutput& out) const;
+    bool CheckFile(const Action& a, const DriverOutput& out, Effect effect); // true: opened
+    std::string SystemMenuLine() const;
+    std::vector<int> Picks(const std::string& search) const;
     void CheckAbout(const Action& a, const DriverOutput& out);
     void CheckEvents(const Action& a, const std::vector<Message>& expected,
                      const DriverOutput& out) const;
@@ -68,6 +93,7 @@ private:
     // A step of the calculation record, with the states its undo and redo put back.
     struct Step {
         bool clear;
+        bool replayed = false;    // made again from a file: its undo leaves the input fields
         FieldTexts before, after; // the fields as shown
         std::shared_ptr<const DialogRules> stateBefore, stateAfter;
     };
@@ -81,6 +107,31 @@ private:
         std::vector<int> sections;
         int unused;
     };
+
+    // The template's controls in order, for the groups the arrow keys move in and the buttons
+    // the quick pick finds.
+    struct Control {
+        int id;
+        ControlKind kind;
+        std::string caption;
+        unsigned style;
+    };
+    std::vector<Control> m_controls;
+    // What the run's files hold: a calculation saved (the record as it then was), or an export.
+    struct File {
+        bool calculation;
+        std::vector<Step> undo;
+        std::vector<int> sections;
+    };
+    std::map<std::string, File> m_files;
+    std::string m_folder;
+
+    Mode m_popup = Mode::Main; // a menu or the quick pick open over the main dialog
+    std::string m_menuLine;    // the open menu's items as printed
+    std::string m_menuCurrent; // its highlighted item, without the shortcut
+    std::string m_search;      // the quick pick's
+    std::vector<int> m_picks;
+    int m_pickRow = -1;
 
     DialogRules& m_rules;
     std::vector<Step> m_undo, m_redo;

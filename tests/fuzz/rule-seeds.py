@@ -10,6 +10,22 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ALPHABET = "0123456789.-+eE ,x\t\x01\x1b\x7f"  # kAlphabet
 TYPE, CLICK_OK = 8, 31  # MainAction: op 8 types, op 31 clicks OK
 TYPED_TEXT = 150        # Text(): a kind byte of 150 spells the text from the alphabet
+RECORD = bytes([26, 0])  # op 26 and a common byte: the record printed
+MORE = 27               # MainAction: op 27 takes MoreAction's choice from the next byte
+
+
+def more(choice, *args):
+    return bytes([MORE, choice, *args])
+
+
+CTRL_F, TEXT, ARROW, MENU_KEY, SAVE, OPEN, UNDO, REDO, EXPORT = 0, 3, 5, 8, 10, 12, 15, 17, 19
+UP, DOWN = 0, 1                      # ARROW's next byte
+SHIFT_F10 = 1                        # MENU_KEY's next byte (odd)
+FILE0, CSV_AS_CALCULATION, NO_FOLDER, THE_FOLDER = 0, 201, 220, 250  # Path()'s byte
+# In the quick pick (QuickPickAction): a part of a name, Down, Up, Enter, Escape.
+PICK_PART, PICK_DOWN, PICK_UP, PICK_ENTER, PICK_ESCAPE = 0, 4, 6, 7, (9, 1)
+# In a system menu opened by a key (SystemMenuAction): a mnemonic of "RMNCABXQ1", Down, Enter.
+MENU_LETTER, MENU_DOWN, MENU_ENTER, MENU_ESCAPE = 0, 2, 5, (7, 1)
 
 
 def typed(field_index, text):
@@ -44,3 +60,34 @@ for i, airflow in enumerate(airflows):
           typed(0, airflow) + typed(1, "4") + bytes([CLICK_OK, CLICK_OK]))
 write("merrisk_dialog", "worked", typed(0, "2000") + typed(1, "5") + bytes([CLICK_OK]) +
       typed(0, "3000") + bytes([CLICK_OK]))
+
+# Reach: the quick pick, the system menu and an edit field's own menu by keys, the arrow keys,
+# text at the focus, and the calculation files saved, opened, exported and refused, with undo
+# and redo after an opening, so that the short runs try each of them first.
+calculation = {
+    "tolvane_dialog": typed(0, "5") + bytes([CLICK_OK]) + typed(0, "7.065") + bytes([CLICK_OK]),
+    "merrisk_dialog": typed(0, "2000") + typed(1, "5") + bytes([CLICK_OK]) + typed(0, "3000") +
+    bytes([CLICK_OK]),
+}
+for target, made in calculation.items():
+    write(target, "files", made + more(SAVE, FILE0) + typed(0, "1") + bytes([CLICK_OK]) +
+          more(OPEN, FILE0) + RECORD + more(UNDO) + more(UNDO) + more(REDO, 0) + RECORD +
+          more(EXPORT, FILE0) + more(OPEN, CSV_AS_CALCULATION) + more(SAVE, NO_FOLDER) +
+          more(OPEN, THE_FOLDER) + more(OPEN, 1) + bytes([CLICK_OK]) + RECORD)
+    write(target, "menus", more(MENU_KEY, SHIFT_F10) + bytes([MENU_DOWN, MENU_DOWN, MENU_LETTER,
+                                                              4, 0]) +
+          more(MENU_KEY, 0) + bytes([MENU_DOWN, MENU_DOWN, MENU_DOWN, MENU_ENTER]) +
+          typed(0, "12") + more(MENU_KEY, SHIFT_F10) + bytes([0, 1, 2]) + more(ARROW, DOWN) +
+          more(TEXT, 0) + bytes([CLICK_OK]))
+    write(target, "arrows", more(ARROW, DOWN) + more(ARROW, DOWN) + more(ARROW, DOWN) +
+          more(ARROW, UP) + more(ARROW, 3) + more(TEXT, 0) + bytes([CLICK_OK]))
+# zk50, Enter; "fp", Down, Down, Up, Enter; "x" finds nothing, Enter does nothing, Escape.
+write("tolvane_dialog", "quick-pick",
+      more(CTRL_F) + bytes([PICK_PART, 6, PICK_ENTER, CLICK_OK]) +
+      more(CTRL_F) + bytes([PICK_PART, 0, PICK_DOWN, PICK_DOWN, PICK_UP, PICK_ENTER]) +
+      more(CTRL_F) + bytes([PICK_PART, 20, PICK_ENTER, *PICK_ESCAPE]) + bytes([CLICK_OK]))
+# The third preset by Down twice; 风管; the arrows then move among the presets.
+write("merrisk_dialog", "quick-pick",
+      typed(0, "2000") + more(CTRL_F) + bytes([PICK_DOWN, PICK_DOWN, PICK_ENTER]) +
+      more(ARROW, DOWN) + bytes([CLICK_OK]) + more(CTRL_F) + bytes([PICK_PART, 17, PICK_ENTER]) +
+      more(ARROW, UP) + bytes([CLICK_OK]) + RECORD)
