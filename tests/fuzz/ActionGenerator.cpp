@@ -231,7 +231,8 @@ Action ActionGenerator::Menu(bool inAbout, int width, int height) {
 
 Action ActionGenerator::MainAction(int width, int height) {
     Action a;
-    const std::uint8_t op = Byte() % 32;
+    // Ops 27..29 and 32..39 are the later actions; the rule seeds' ops are below 32.
+    const std::uint8_t op = Byte() % 40;
     if (op < 8) {
         a.kind = Kind::Click;
         a.id = Control();
@@ -257,7 +258,7 @@ Action ActionGenerator::MainAction(int width, int height) {
         a = Menu(false, width, height);
     } else if (op == 26) {
         a.kind = RarelyEnd() ? (Byte() & 1 ? Kind::Close : Kind::AltF4) : Kind::Record;
-    } else if (op < 30) {
+    } else if (op < 30 || op >= 32) {
         a = MoreAction();
     } else {
         a.kind = Kind::Click;

@@ -69,9 +69,12 @@ calculation = {
     "merrisk_dialog": typed(0, "2000") + typed(1, "5") + bytes([CLICK_OK]) + typed(0, "3000") +
     bytes([CLICK_OK]),
 }
+clear = {"tolvane_dialog": bytes([0, 57]), "merrisk_dialog": bytes([0, 14])}  # clicks 清空
 for target, made in calculation.items():
+    made += clear[target] + typed(0, "1") + typed(1, "4") + bytes([CLICK_OK])
     write(target, "files", made + more(SAVE, FILE0) + typed(0, "1") + bytes([CLICK_OK]) +
-          more(OPEN, FILE0) + RECORD + more(UNDO) + more(UNDO) + more(REDO, 0) + RECORD +
+          more(OPEN, FILE0) + RECORD + more(UNDO) + more(UNDO) + more(UNDO) + more(REDO, 0) +
+          RECORD +
           more(EXPORT, FILE0) + more(OPEN, CSV_AS_CALCULATION) + more(SAVE, NO_FOLDER) +
           more(OPEN, THE_FOLDER) + more(OPEN, 1) + bytes([CLICK_OK]) + RECORD)
     write(target, "menus", more(MENU_KEY, SHIFT_F10) + bytes([MENU_DOWN, MENU_DOWN, MENU_LETTER,
