@@ -4,6 +4,7 @@
 #include "DialogRules.h"
 #include "DriverOutput.h"
 #include "FieldNumbers.h"
+#include "Resources.h"
 
 #include <cmath>
 #include <optional>
@@ -132,7 +133,8 @@ public:
     void CheckRecordLines(const std::vector<std::vector<std::string>>& lines,
                           const DialogRules& after) const override {
         const std::vector<std::string>& columns = lines.front();
-        const double total = static_cast<const TolvaneRules&>(after).m_total;
+        const auto& a = static_cast<const TolvaneRules&>(after);
+        const double total = a.m_total;
         const std::string verdict = Verdict(total);
         std::string supply, ret;
         if (total == 0) {
@@ -151,15 +153,21 @@ public:
         const bool totalSame =
             (columns.size() > 4 && columns[4] == ShowDouble(total)) ||
             (shown && (*shown == total || std::abs(*shown - total) <= 1e-9 * std::abs(total)));
+        const std::optional<double> flow =
+            columns.size() > 3 ? ReadDouble(columns[3]) : std::nullopt;
+        const bool flowSame = (columns.size() > 3 && columns[3] == ShowDouble(a.m_added)) ||
+                              (flow && (*flow == a.m_added ||
+                                        std::abs(*flow - a.m_added) <= 1e-9 * std::abs(a.m_added)));
         if (lines.size() != 1 || columns.size() < 7 || !totalSame || columns[5] != supply ||
-            columns[6] != ret) {
+            columns[6] != ret || columns[2] != a.m_source || !flowSame) {
             std::string line;
             for (const std::string& c : columns) {
                 line += c + ",";
             }
-            Broken("the record's row holds the total and the pipes of its verdict",
-                   "row: " + line + "\nexpected total " + ShowDouble(total) + ", pipes " + supply +
-                       " / " + ret);
+            Broken("the record's row holds the source, the flow added, the total and the pipes of "
+                   "its verdict",
+                   "row: " + line + "\nexpected " + a.m_source + ", " + ShowDouble(a.m_added) +
+                       ", total " + ShowDouble(total) + ", pipes " + supply + " / " + ret);
         }
     }
 
@@ -212,13 +220,26 @@ private:
                       "E-mail:packages@hvactools.org";
     }
 
+    // The unit's caption on its button, with the air supply a variable-air-volume unit's flow
+    // was chosen under: the record names the source so.
     void Choose(const Unit& unit, Outcome& out) {
+        std::string caption;
+        if (const DialogTemplate* t = platform::FindDialogTemplate(102)) {
+            for (const ControlTemplate& c : t->controls) {
+                if (c.id == unit.id) {
+                    caption = c.caption;
+                }
+            }
+        }
         if (unit.mixed < 0) {
             m_unit = unit.flow;
+            m_unitSource = caption;
         } else if (m_supply == Supply::FullFresh) {
             m_unit = unit.flow;
+            m_unitSource = caption + "（全新风）";
         } else if (m_supply == Supply::Mixed) {
             m_unit = unit.mixed;
+            m_unitSource = caption + "（混合风）";
         } else {
             out.messages.push_back({"请选择变风量空调器是否全新风!",
                                     "a variable-air-volume unit needs the air-supply type first"});
@@ -232,7 +253,9 @@ private:
         TakeIn(texts, out);
         out.adds = true;
         out.before = Clone();
-        m_total += fromUnit ? m_unit : m_typed;
+        m_added = fromUnit ? m_unit : m_typed;
+        m_source = fromUnit ? m_unitSource : "输入";
+        m_total += m_added;
         out.messages.push_back({Verdict(m_total), "the verdict is the table's for the total"});
         out.showsFields = true;
     }
@@ -266,6 +289,9 @@ private:
     bool m_direct = false;
     Supply m_supply = Supply::Unset;
     double m_unit = 0;
+    std::string m_unitSource; // the chosen unit as the record names it
+    double m_added = 0;       // the last addition's flow and where it came from
+    std::string m_source;
     double m_typed = 0;
     double m_total = 0;
 };
