@@ -140,6 +140,13 @@ private:
     }
 
     void JudgePending() {
+        // DIALOG_FUZZ_TRACE=2: what the driver printed for each action, too.
+        static const bool printed = std::getenv("DIALOG_FUZZ_TRACE") &&
+                                    std::string_view(std::getenv("DIALOG_FUZZ_TRACE")) == "2";
+        if (printed) {
+            std::fprintf(stderr, "%.*s", static_cast<int>(m_out.view().size() - m_mark),
+                         m_out.view().data() + m_mark);
+        }
         const DriverOutput out = ParseDriverOutput(m_out.view().substr(m_mark));
         const Action action = std::move(*m_pending);
         m_pending.reset();

@@ -1109,7 +1109,8 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out,
                      (undo ? m_typed.count(r.id) : m_undoneTyping.count(r.id));
         stepExpected = expected.fields;
         if (fieldFirst) {
-            saved = std::make_unique<Judge::Saved>(Judge::Saved{m_undo, m_redo, m_sections, {}});
+            saved = std::make_unique<Judge::Saved>(
+                Judge::Saved{m_undo, m_redo, m_sections, m_typed, m_undoneTyping});
             savedRules = m_rules.Clone();
         }
         stepTaken = TakeStep(undo, stepExpected);
@@ -1188,6 +1189,9 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out,
             m_undo = std::move(saved->undo);
             m_redo = std::move(saved->redo);
             m_sections = std::move(saved->sections);
+            // A clear's step put back the input fields, and with them forgot their typing.
+            m_typed = std::move(saved->typed);
+            m_undoneTyping = std::move(saved->undoneTyping);
             m_rules.PutBack(*savedRules, true);
             const auto f = shown.fields.find(r.id);
             if (f != shown.fields.end()) {

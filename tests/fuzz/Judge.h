@@ -102,10 +102,11 @@ private:
     // Undo or redo by the record, with what the dialog must then show; false when there is none.
     bool TakeStep(bool undo, FieldTexts& expected);
     void Typed(int id);
+    // The record's state before a step taken only in case the field's own undo did not act.
     struct Saved {
         std::vector<Step> undo, redo;
         std::vector<int> sections;
-        int unused;
+        std::set<int> typed, undoneTyping;
     };
 
     // The template's controls in order, for the groups the arrow keys move in and the buttons
