@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# long-use.sh DRIVER PROGRAM MODE — a long session: N additions with the About box opened
-# every N/200 of them, then every addition undone and redone, and the record printed.
-#   MODE memory: runs 1,000 and 10,000 additions and requires the peak memory not to grow with
-#                the count beyond what the calculation record keeps by design: the second within
-#                2 MiB of the first, plus the record's own share of the 9,000 more additions.
-#   MODE leaks:  runs 10,000 additions once; under a sanitizer build the leak checker reports at
+# long-use.sh DRIVER PROGRAM MODE [SMALL LARGE] — a long session: N additions with the About box
+# opened every N/200 of them, then every addition undone and redone, and the record printed.
+#   MODE memory: runs SMALL (1,000) and LARGE (10,000) additions and requires the peak memory not
+#                to grow with the count beyond what the calculation record keeps by design: the
+#                second within 2 MiB of the first, plus the record's own share of the additions
+#                the second run has more.
+#   MODE leaks:  runs LARGE additions once; under a sanitizer build the leak checker reports at
 #                exit, and any report fails the run.
 set -euo pipefail
 driver="$1"
 program="$2"
 mode="$3"
+small_count="${4:-1000}"
+large_count="${5:-10000}"
 
 scenario() { # scenario N
     local n=$1 every=$(($1 / 200))
@@ -75,24 +78,25 @@ run() { # run N -> prints the peak resident memory in KiB
 
 case "$mode" in
 memory)
-    small=$(run 1000)
-    large=$(run 10000)
-    echo "peak memory: $small KiB after 1,000 additions, $large KiB after 10,000"
+    small=$(run "$small_count")
+    large=$(run "$large_count")
+    echo "peak memory: $small KiB after $small_count additions, $large KiB after $large_count"
     # The record keeps every addition for undo and redo: the addition and its undo step with the
     # dialog's state before and after it, about 140 bytes in Merrisk and 100 in Tolvane; the
-    # journal of the automatic recovery a few more. 9,000 additions at 160 bytes: 1,406 KiB.
-    record_share=$((9000 * 160 / 1024))
+    # journal of the automatic recovery a few more: 160 bytes an addition (9,000 more additions:
+    # 1,406 KiB).
+    record_share=$(((large_count - small_count) * 160 / 1024))
     if ((large - small > 2048 + record_share)); then
         echo "peak memory grows with the number of additions" >&2
         exit 1
     fi
     ;;
 leaks)
-    peak=$(run 10000)
-    echo "10,000 additions without a leak report, peak $peak KiB"
+    peak=$(run "$large_count")
+    echo "$large_count additions without a leak report, peak $peak KiB"
     ;;
 *)
-    echo "usage: long-use.sh DRIVER PROGRAM memory|leaks" >&2
+    echo "usage: long-use.sh DRIVER PROGRAM memory|leaks [SMALL LARGE]" >&2
     exit 2
     ;;
 esac

@@ -14,6 +14,30 @@ constexpr UINT kModifiers = WM_APP + 2;  // wParam: kShift | kControl | kAlt hel
 constexpr UINT_PTR kStepTimer = 0x5C01;  // a step waiting for its dialog to be shown
 constexpr const wchar_t* kWaitingStep = L"hvac.waiting-step";
 
+// The clipboard is the whole window station's: drivers running side by side (as the test suite
+// runs them) would paste each other's texts. A driver that pastes holds this lock from setting
+// the clipboard until its field has taken the paste, which is before its next step.
+HANDLE PasteLock() {
+    static const HANDLE lock = CreateMutexW(nullptr, FALSE, L"Local\\hvac-script-paste");
+    return lock;
+}
+int heldPasteLocks = 0;
+
+void TakePasteLock() {
+    if (const HANDLE lock = PasteLock()) {
+        const DWORD got = WaitForSingleObject(lock, 60000);
+        if (got == WAIT_OBJECT_0 || got == WAIT_ABANDONED) {
+            ++heldPasteLocks;
+        }
+    }
+}
+
+void ReleasePasteLock() {
+    for (; heldPasteLocks > 0; --heldPasteLocks) {
+        ReleaseMutex(PasteLock());
+    }
+}
+
 DWORD ControlStyle(const ItemForm& item, DWORD& exStyle) {
     const unsigned m = item.marks;
     DWORD style = WS_CHILD | WS_VISIBLE;
@@ -149,6 +173,7 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             PostMessageW(hwnd, kScriptStep, wParam, 0);
             return TRUE;
         }
+        ReleasePasteLock();
         events->OnScriptStep(static_cast<Param>(wParam));
         return TRUE;
     }
@@ -286,6 +311,7 @@ void PostSelectAll(Window edit) {
 
 void PostPaste(Window edit, std::string_view utf8) {
     const std::wstring text = Wide(utf8);
+    TakePasteLock();
     if (OpenClipboard(static_cast<HWND>(edit))) {
         EmptyClipboard();
         const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
