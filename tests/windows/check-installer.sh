@@ -18,7 +18,16 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
-running() { pgrep -f "HVAC Calculators.$1.exe" >/dev/null; }
+# The installed program of this prefix: other checkouts' suites may run the same at the same time.
+ours() { # ours PROGRAM: the process ids
+    local pid
+    for pid in $(pgrep -f "HVAC Calculators.$1.exe"); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix" &&
+            echo "$pid"
+    done
+    return 0
+}
+running() { [ -n "$(ours "$1")" ]; }
 # end PROGRAM: ends the installed program and waits until it is gone, so that its file is free.
 end_program() {
     run taskkill /F /IM "$1.exe" >/dev/null 2>&1 || true
@@ -26,7 +35,7 @@ end_program() {
         running "$1" || return 0
         sleep 0.1
     done
-    pkill -KILL -f "HVAC Calculators.$1.exe" 2>/dev/null || true
+    ours "$1" | xargs -r kill -KILL 2>/dev/null || true
     sleep 0.5
 }
 # Whatever happens, nothing started here outlives the check (it would hold the test's output).
