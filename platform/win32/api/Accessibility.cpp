@@ -246,8 +246,15 @@ private:
     LONG m_refs = 1;
 };
 
-constexpr UINT_PTR kSubclassId = 0x4D534141; // this file's own
-constexpr wchar_t kTextsProperty[] = L"hvac.accessibleTexts";
+// A named control's texts and the window procedure it had before. The subclass is the
+// window's own procedure pointer and the texts hang on the window's user data, the slot that
+// standard controls leave to their application: unlike window properties or the common
+// controls' subclassing, which Wine answers by a round trip to its server for every message the
+// control gets, both are read where the window lives.
+struct NamedControl {
+    WNDPROC previous = nullptr;
+    ControlTexts texts;
+};
 
 LRESULT AnswerObjectRequest(HWND control, WPARAM wParam, const ControlTexts& texts) {
     const AccessibilityLibrary* lib = Library();
@@ -262,20 +269,22 @@ LRESULT AnswerObjectRequest(HWND control, WPARAM wParam, const ControlTexts& tex
     return result;
 }
 
-LRESULT CALLBACK NamedControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                  UINT_PTR, DWORD_PTR) {
-    auto* texts = static_cast<ControlTexts*>(GetPropW(control, kTextsProperty));
-    if (message == WM_GETOBJECT && texts &&
-        static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
-        if (const LRESULT answer = AnswerObjectRequest(control, wParam, *texts)) {
+LRESULT CALLBACK NamedControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* named = reinterpret_cast<NamedControl*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+    if (!named) {
+        return DefWindowProcW(control, message, wParam, lParam);
+    }
+    const WNDPROC previous = named->previous;
+    if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+        if (const LRESULT answer = AnswerObjectRequest(control, wParam, named->texts)) {
             return answer;
         }
     } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(control, NamedControlProc, kSubclassId);
-        RemovePropW(control, kTextsProperty);
-        delete texts;
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+        SetWindowLongPtrW(control, GWLP_USERDATA, 0);
+        delete named;
     }
-    return DefSubclassProc(control, message, wParam, lParam);
+    return CallWindowProcW(previous, control, message, wParam, lParam);
 }
 
 } // namespace
@@ -283,14 +292,22 @@ LRESULT CALLBACK NamedControlProc(HWND control, UINT message, WPARAM wParam, LPA
 void SetAccessibleText(Window control, AccessibleText text) {
     ControlTexts texts{SystemRole(text.role), Wide(text.name), Wide(text.description),
                        text.readOnlyValue};
-    if (auto* known = static_cast<ControlTexts*>(GetPropW(H(control), kTextsProperty))) {
-        *known = std::move(texts);
+    const HWND hwnd = H(control);
+    const LONG_PTR data = GetWindowLongPtrW(hwnd, GWLP_USERDATA);
+    if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(NamedControlProc)) {
+        reinterpret_cast<NamedControl*>(data)->texts = std::move(texts);
         return;
     }
-    auto owned = std::make_unique<ControlTexts>(std::move(texts));
-    if (SetWindowSubclass(H(control), NamedControlProc, kSubclassId, 0) &&
-        SetPropW(H(control), kTextsProperty, owned.get())) {
-        owned.release();
+    if (data) {
+        return; // the slot is taken: the control keeps the system's own texts
+    }
+    auto* named = new NamedControl{nullptr, std::move(texts)};
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(named));
+    named->previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NamedControlProc)));
+    if (!named->previous) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        delete named;
     }
 }
 
