@@ -12,7 +12,18 @@ export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WI
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
 # Chinese (PRC) as the user's language, as on the engineers' own machines, where it is there.
+language=()
 if [ -d "$prefix/../locale/zh_CN.UTF-8" ]; then
-    exec env LOCPATH="$prefix/../locale" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 "$wine" "$@"
+    language=(LOCPATH="$prefix/../locale" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8)
 fi
-exec "$wine" "$@"
+# The program's output goes through files, not straight to whoever reads this script: the
+# processes Wine starts beside it (a desktop's, the prefix's services) inherit its output and may
+# outlive it, and a reader waiting for the end of the output would wait for them too.
+out="$(mktemp)"
+err="$(mktemp)"
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+env "${language[@]}" "$wine" "$@" >"$out" 2>"$err" || status=$?
+cat "$out"
+cat "$err" >&2
+exit "$status"
