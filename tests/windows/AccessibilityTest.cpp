@@ -155,12 +155,8 @@ TEST(Accessibility, TheRecordWindowToo) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int status = 0;
-    {
-        platform::ScriptStateHome stateHome; // never the user's calculation
-        w32::UsePrivateDesktop();            // beside other tests, each its own active window
-        ::testing::InitGoogleTest(&argc, argv);
-        status = RUN_ALL_TESTS();
-    }
-    EndTestProgram(status);
+    platform::ScriptStateHome stateHome; // never the user's calculation
+    w32::UsePrivateDesktop();            // beside other tests, each its own active window
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

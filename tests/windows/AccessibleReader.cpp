@@ -5,7 +5,6 @@
 
 #include <oleacc.h>
 
-#include <cstdio>
 #include <cwchar>
 
 namespace {
@@ -189,11 +188,4 @@ void EndProgram(StartedProgram& program) {
     }
     CloseHandle(program.process);
     program.process = nullptr;
-}
-
-void EndTestProgram(int status) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
-    ExitProcess(static_cast<UINT>(status)); // not reached
 }

@@ -45,9 +45,3 @@ void* WaitForDialog(const StartedProgram& program, const std::vector<void*>& kno
 void PostSystemCommand(void* window, unsigned command);
 // Closes its windows as the close box does, and ends it if that does not.
 void EndProgram(StartedProgram& program);
-
-// Ends the test program once its results are written. Under a heavily loaded machine such a
-// program has been seen not to end after every test had passed (the suite then reports a
-// timeout); the results are out by then, so the process ends here without the farewell of the
-// system libraries it loaded (COM among them).
-[[noreturn]] void EndTestProgram(int status);

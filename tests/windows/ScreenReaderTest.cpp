@@ -50,10 +50,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_program = argv[1];
-    int status = 0;
-    {
-        platform::ScriptStateHome stateHome; // the program's state folder: a fresh one, inherited
-        status = RUN_ALL_TESTS();
-    }
-    EndTestProgram(status);
+    platform::ScriptStateHome stateHome; // the program's state folder: a fresh one, inherited
+    return RUN_ALL_TESTS();
 }
