@@ -134,6 +134,12 @@ std::string MenuItems(const w32::MenuView& view) {
     return line;
 }
 
+// Where a key goes: the focused control when it is the window's, else the window itself.
+w32::Window FocusWithin(w32::Window window) {
+    const w32::Window focus = w32::FocusedWindow();
+    return w32::IsChildOf(window, focus) ? focus : window;
+}
+
 } // namespace
 
 ScriptDriver::ScriptDriver(std::istream& in, std::ostream& out, std::ostream& err)
@@ -283,11 +289,7 @@ void ScriptDriver::PerformInPopup(const std::string& line) {
     const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
     const w32::Window search = w32::QuickPickSearchField(m_popup);
     if (action == "key") {
-        const KeyName* key = FindKey(rest);
-        if (!key) {
-            Reject("unknown key '" + rest + "'");
-        }
-        w32::PostKey(m_popup, search, key->key, key->modifiers);
+        PostNamedKey(m_popup, search, rest);
     } else if (action == "text") {
         Type(search, rest);
     } else if (action == "close" && rest.empty()) {
@@ -319,16 +321,8 @@ void ScriptDriver::PerformInMenu(w32::Window window, const std::string& line) {
     const std::string action = line.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
     if (action == "key") {
-        const KeyName* key = FindKey(rest);
-        if (!key) {
-            Reject("unknown key '" + rest + "'");
-        }
         // The menu takes the keys from the queue, whichever window they are posted to.
-        w32::Window focus = w32::FocusedWindow();
-        if (!w32::IsChildOf(window, focus)) {
-            focus = window;
-        }
-        w32::PostKey(window, focus, key->key, key->modifiers);
+        PostNamedKey(window, FocusWithin(window), rest);
     } else if (action == "close" && rest.empty()) {
         w32::CloseMenus(); // as Escape leaves it
     } else if (action == "show" && rest.empty()) {
@@ -338,6 +332,14 @@ void ScriptDriver::PerformInMenu(w32::Window window, const std::string& line) {
     } else {
         Reject("'" + action + "' does not act on the open menu");
     }
+}
+
+void ScriptDriver::PostNamedKey(void* window, void* target, const std::string& name) {
+    const KeyName* key = FindKey(name);
+    if (!key) {
+        Reject("unknown key '" + name + "'");
+    }
+    w32::PostKey(window, target, key->key, key->modifiers);
 }
 
 void ScriptDriver::Reject(const std::string& why) {
@@ -413,15 +415,7 @@ void ScriptDriver::Perform(CDialog& dialog, const DialogTemplate& tmpl, const st
             w32::PostClick(control);
         }
     } else if (action == "key") {
-        const KeyName* key = FindKey(rest);
-        if (!key) {
-            Reject("unknown key '" + rest + "'");
-        }
-        w32::Window focus = w32::FocusedWindow();
-        if (!w32::IsChildOf(window, focus)) {
-            focus = window;
-        }
-        w32::PostKey(window, focus, key->key, key->modifiers);
+        PostNamedKey(window, FocusWithin(window), rest);
     } else if (action == "close") {
         noArguments();
         w32::PostSysCommand(window, SC_CLOSE); // what the close box sends

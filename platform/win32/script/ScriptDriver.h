@@ -50,6 +50,8 @@ private:
     void PerformInMenu(void* window, const std::string& line);
     bool NextAction(std::string& line); // false at the end of the input
     [[noreturn]] void Reject(const std::string& why);
+    // Posts the key of that name (as the protocol spells it) to target, or rejects the line.
+    void PostNamedKey(void* window, void* target, const std::string& name);
 
     std::istream& m_in;
     std::ostream& m_out;
