@@ -57,6 +57,9 @@ struct Action {
     int x = 0, y = 0;          // right-click position in the dialog
     bool onBackground = false; // no button, field or list lies under it
     MenuRecord menu;
+    // The focused input field's own undo and redo as its edit menu offers them just before the
+    // action: Ctrl+Z and Ctrl+Y go to the field first while it has something to give.
+    bool fieldCanUndo = false, fieldCanRedo = false;
 
     bool Direct() const {
         return kind == Kind::MenuByKey || kind == Kind::MenuByClick || kind == Kind::AltF4;

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -114,6 +115,7 @@ protected:
                 return traits_type::eof();
             }
             m_mark = m_out.view().size();
+            ObserveField(*window, *next);
             m_pending = std::move(next);
             m_needShow = true;
             NoteAction(m_pending->Line());
@@ -137,6 +139,15 @@ private:
         m_line = line + '\n';
         setg(m_line.data(), m_line.data(), m_line.data() + m_line.size());
         return traits_type::to_int_type(m_line[0]);
+    }
+
+    // What the focused field's edit menu would offer as 撤销 and 恢复 right now.
+    static void ObserveField(platform::DialogWindow& window, Action& a) {
+        const auto* edit = qobject_cast<const QLineEdit*>(window.focusWidget());
+        if (edit && edit->isEnabled() && !edit->isReadOnly()) {
+            a.fieldCanUndo = edit->isUndoAvailable();
+            a.fieldCanRedo = edit->isRedoAvailable();
+        }
     }
 
     void JudgePending() {

@@ -404,11 +404,6 @@ Judge::Resolved Judge::ResolveAbout(const Action& a) const {
     }
 }
 
-void Judge::Typed(int id) {
-    m_typed.insert(id);
-    m_undoneTyping.erase(id);
-}
-
 void Judge::Record(const Outcome& outcome, const FieldTexts& before, const FieldTexts& after,
                    std::shared_ptr<const DialogRules> state) {
     if (!outcome.adds && !(outcome.clears && m_sections.back() > 0)) {
@@ -444,10 +439,6 @@ bool Judge::TakeStep(bool undo, FieldTexts& expected) {
             m_sections.pop_back();
         } else {
             m_sections.push_back(0);
-        }
-        if (inputsToo) {
-            m_typed.clear(); // the input fields' texts were put back
-            m_undoneTyping.clear();
         }
     } else {
         m_sections.back() += undo ? -1 : 1;
@@ -972,10 +963,7 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out,
         std::shared_ptr<const DialogRules> state; // the rules' state the press left
     };
     std::vector<Pressed> steps;
-    bool fieldFirst = false, stepTaken = false;
-    FieldTexts stepExpected;
-    std::unique_ptr<Saved> saved;
-    std::unique_ptr<DialogRules> savedRules;
+    bool fieldFirst = false;
     int openField = 0; // an input field whose text the action changed in a way not stated here
 
     switch (r.effect) {
@@ -1008,8 +996,6 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out,
         showsFields = outcome.showsFields;
         if (showsFields) {
             expected.fields = m_rules.Fields();
-            m_typed.clear(); // shown anew: the fields' own undo starts afresh
-            m_undoneTyping.clear();
         }
 
         if (IsRadio(r.id)) {
@@ -1076,7 +1062,6 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out,
         m_mainMinimized = false;
         break;
     case Effect::Typed:
-        Typed(r.id);
         expected.focus = r.id;
         focusRule = "typing into a field puts the focus on it";
         if (r.byFocus && a.text.empty()) {
@@ -1089,7 +1074,6 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out,
         break;
     case Effect::EditedByKey:
     case Effect::TypedAtCursor:
-        Typed(r.id);
         openField = r.id;
         break;
     case Effect::Arrow:
@@ -1103,19 +1087,11 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out,
     case Effect::Undo:
     case Effect::Redo: {
         const bool undo = r.effect == Effect::Undo;
-        // The focused field's own typing comes first; whether the field still has some to
-        // undo (or redo) is the field's business, so either outcome is judged below.
-        fieldFirst = Is(m_rules.InputFields(), r.id) &&
-                     (undo ? m_typed.count(r.id) : m_undoneTyping.count(r.id));
-        stepExpected = expected.fields;
-        if (fieldFirst) {
-            saved = std::make_unique<Judge::Saved>(
-                Judge::Saved{m_undo, m_redo, m_sections, m_typed, m_undoneTyping});
-            savedRules = m_rules.Clone();
-        }
-        stepTaken = TakeStep(undo, stepExpected);
+        // The focused field's own typing comes first, while its edit menu offers some; then
+        // only that field changes.
+        fieldFirst = Is(m_rules.InputFields(), r.id) && (undo ? a.fieldCanUndo : a.fieldCanRedo);
         if (!fieldFirst) {
-            expected.fields = stepExpected;
+            TakeStep(undo, expected.fields);
         }
         break;
     }
@@ -1175,34 +1151,9 @@ void Judge::CheckMain(const Action& a, const DriverOutput& out,
         expected.focus = shown.focus;
     }
     if (fieldFirst) {
-        const bool undo = r.effect == Effect::Undo;
-        // Either the field's own typing changed (and nothing else), or the record's step.
-        bool resultsKept = true;
-        for (const auto& [id, text] : m_main.fields) {
-            const auto s2 = shown.fields.find(id);
-            if (m_rules.IsResultField(id) && (s2 == shown.fields.end() || s2->second != text)) {
-                resultsKept = false;
-            }
-        }
-        if (resultsKept || !stepTaken) {
-            // The field's own undo: the record is as it was.
-            m_undo = std::move(saved->undo);
-            m_redo = std::move(saved->redo);
-            m_sections = std::move(saved->sections);
-            // A clear's step put back the input fields, and with them forgot their typing.
-            m_typed = std::move(saved->typed);
-            m_undoneTyping = std::move(saved->undoneTyping);
-            m_rules.PutBack(*savedRules, true);
-            const auto f = shown.fields.find(r.id);
-            if (f != shown.fields.end()) {
-                expected.fields[r.id] = f->second;
-            }
-            if (undo) {
-                m_undoneTyping.insert(r.id);
-            }
-        } else {
-            expected.fields = stepExpected;
-            (undo ? m_typed : m_undoneTyping).erase(r.id);
+        const auto f = shown.fields.find(r.id);
+        if (f != shown.fields.end()) {
+            expected.fields[r.id] = f->second;
         }
     }
     std::string fieldRule;

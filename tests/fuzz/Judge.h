@@ -101,13 +101,6 @@ private:
                 std::shared_ptr<const DialogRules> state);
     // Undo or redo by the record, with what the dialog must then show; false when there is none.
     bool TakeStep(bool undo, FieldTexts& expected);
-    void Typed(int id);
-    // The record's state before a step taken only in case the field's own undo did not act.
-    struct Saved {
-        std::vector<Step> undo, redo;
-        std::vector<int> sections;
-        std::set<int> typed, undoneTyping;
-    };
 
     // The template's controls in order, for the groups the arrow keys move in and the buttons
     // the quick pick finds.
@@ -137,7 +130,6 @@ private:
     DialogRules& m_rules;
     std::vector<Step> m_undo, m_redo;
     std::vector<int> m_sections{0};        // additions in each section of the record
-    std::set<int> m_typed, m_undoneTyping; // input fields with typing to undo, or to redo
     bool m_started = false;
     bool m_mainOpen = true;
     bool m_aboutOpen = false;

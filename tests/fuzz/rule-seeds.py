@@ -94,3 +94,8 @@ write("merrisk_dialog", "quick-pick",
       typed(0, "2000") + more(CTRL_F) + bytes([PICK_DOWN, PICK_DOWN, PICK_ENTER]) +
       more(ARROW, DOWN) + bytes([CLICK_OK]) + more(CTRL_F) + bytes([PICK_PART, 17, PICK_ENTER]) +
       more(ARROW, UP) + bytes([CLICK_OK]) + RECORD)
+# Ctrl+Z and Ctrl+Y with the focus in a field: its own typing first, then the record's steps.
+for target, made in calculation.items():
+    write(target, "undo-keys", made + typed(0, "3") + more(UNDO) + more(UNDO) + more(REDO, 0) +
+          more(REDO, 1) + RECORD + typed(0, "35") + more(UNDO) + more(REDO, 0) +
+          bytes([CLICK_OK]) + more(UNDO) + more(UNDO) + RECORD)
