@@ -435,12 +435,12 @@ Action ActionGenerator::SystemMenuAction(unsigned current) {
     return a;
 }
 
-// An edit field's own menu: looked through and left; its items change the field's text and
-// the clipboard, which are the toolkit's.
+// An edit field's own menu: looked through, left, or its highlighted item chosen; its items
+// change the field's text and the clipboard, which are the toolkit's.
 Action ActionGenerator::EditMenuAction() {
     Action a;
     a.kind = Kind::Key;
-    switch (Byte() % 4) {
+    switch (Byte() % 5) {
     case 0:
         a.text = "Down";
         break;
@@ -449,6 +449,9 @@ Action ActionGenerator::EditMenuAction() {
         break;
     case 2:
         a.text = "Escape";
+        break;
+    case 4:
+        a.text = "Enter";
         break;
     default:
         a.kind = Kind::Close;

@@ -900,6 +900,15 @@ void Judge::CheckPopup(const Action& a, const DriverOutput& out) {
         CheckMain(a, out, System(*chosen, false), {});
         return;
     }
+    if (m_popup == Mode::EditMenu && a.kind == Kind::Key && a.text == "Enter") {
+        if (!out.popup) {
+            // An item of the field's own: its text may change, and nothing else; its undo is
+            // the field's, never the record's.
+            m_popup = Mode::Main;
+            CheckMain(a, out, Resolved{Effect::EditedByKey, m_main.focus}, {});
+            return;
+        }
+    }
     if (maybeClosed && !out.popup) {
         m_popup = Mode::Main;
         CheckMain(a, out, Resolved{}, {});

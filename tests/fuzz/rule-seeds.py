@@ -99,3 +99,11 @@ for target, made in calculation.items():
     write(target, "undo-keys", made + typed(0, "3") + more(UNDO) + more(UNDO) + more(REDO, 0) +
           more(REDO, 1) + RECORD + typed(0, "35") + more(UNDO) + more(REDO, 0) +
           bytes([CLICK_OK]) + more(UNDO) + more(UNDO) + RECORD)
+# An edit field's own menu: its Undo, its Redo, then Select All and Delete, after an addition.
+EDIT_DOWN, EDIT_ENTER = 0, 4  # EditMenuAction
+for target, made in calculation.items():
+    write(target, "edit-menu", made + typed(0, "35") + more(MENU_KEY, SHIFT_F10) +
+          bytes([EDIT_DOWN, EDIT_ENTER]) + more(MENU_KEY, SHIFT_F10) +
+          bytes([EDIT_DOWN, EDIT_DOWN, EDIT_ENTER]) + more(MENU_KEY, SHIFT_F10) +
+          bytes([EDIT_DOWN] * 7 + [EDIT_ENTER]) + more(MENU_KEY, SHIFT_F10) +
+          bytes([EDIT_DOWN] * 6 + [EDIT_ENTER]) + bytes([CLICK_OK]) + RECORD)
