@@ -141,7 +141,7 @@ private:
         return traits_type::to_int_type(m_line[0]);
     }
 
-    // What the focused field's edit menu would offer as 撤销 and 恢复 right now.
+    // Whether the focused field's edit menu would offer its Undo and its Redo right now.
     static void ObserveField(platform::DialogWindow& window, Action& a) {
         const auto* edit = qobject_cast<const QLineEdit*>(window.focusWidget());
         if (edit && edit->isEnabled() && !edit->isReadOnly()) {

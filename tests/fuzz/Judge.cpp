@@ -418,10 +418,10 @@ void Judge::Record(const Outcome& outcome, const FieldTexts& before, const Field
     }
 }
 
-bool Judge::TakeStep(bool undo, FieldTexts& expected) {
+void Judge::TakeStep(bool undo, FieldTexts& expected) {
     std::vector<Step>& from = undo ? m_undo : m_redo;
     if (from.empty()) {
-        return false;
+        return;
     }
     Step step = std::move(from.back());
     from.pop_back();
@@ -444,7 +444,6 @@ bool Judge::TakeStep(bool undo, FieldTexts& expected) {
         m_sections.back() += undo ? -1 : 1;
     }
     (undo ? m_redo : m_undo).push_back(std::move(step));
-    return true;
 }
 
 // The record as the driver prints it: its header, then each addition not undone, oldest first,
@@ -900,14 +899,12 @@ void Judge::CheckPopup(const Action& a, const DriverOutput& out) {
         CheckMain(a, out, System(*chosen, false), {});
         return;
     }
-    if (m_popup == Mode::EditMenu && a.kind == Kind::Key && a.text == "Enter") {
-        if (!out.popup) {
-            // An item of the field's own: its text may change, and nothing else; its undo is
-            // the field's, never the record's.
-            m_popup = Mode::Main;
-            CheckMain(a, out, Resolved{Effect::EditedByKey, m_main.focus}, {});
-            return;
-        }
+    if (m_popup == Mode::EditMenu && a.kind == Kind::Key && a.text == "Enter" && !out.popup) {
+        // An item of the field's own: its text may change, and nothing else; its undo is the
+        // field's, never the record's.
+        m_popup = Mode::Main;
+        CheckMain(a, out, Resolved{Effect::EditedByKey, m_main.focus}, {});
+        return;
     }
     if (maybeClosed && !out.popup) {
         m_popup = Mode::Main;

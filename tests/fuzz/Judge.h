@@ -99,8 +99,8 @@ private:
     };
     void Record(const Outcome& outcome, const FieldTexts& before, const FieldTexts& after,
                 std::shared_ptr<const DialogRules> state);
-    // Undo or redo by the record, with what the dialog must then show; false when there is none.
-    bool TakeStep(bool undo, FieldTexts& expected);
+    // Undo or redo by the record, with what the dialog must then show; nothing when there is none.
+    void TakeStep(bool undo, FieldTexts& expected);
 
     // The template's controls in order, for the groups the arrow keys move in and the buttons
     // the quick pick finds.
@@ -129,7 +129,7 @@ private:
 
     DialogRules& m_rules;
     std::vector<Step> m_undo, m_redo;
-    std::vector<int> m_sections{0};        // additions in each section of the record
+    std::vector<int> m_sections{0}; // additions in each section of the record
     bool m_started = false;
     bool m_mainOpen = true;
     bool m_aboutOpen = false;
